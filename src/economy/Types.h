@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Types.h"
+
+namespace MySystem {
+
+void RegisterEconomyTypes(Engine::TypeRegistry& types);
+
+}  // namespace MySystem

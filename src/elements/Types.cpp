@@ -1,0 +1,11 @@
+#include "elements/Types.h"
+
+#include "engine/data/TypeRegistry.h"
+
+namespace MySystem {
+
+void RegisterElementTypes([[maybe_unused]] Engine::TypeRegistry& types) {
+    // Types that content may name.
+}
+
+}  // namespace MySystem

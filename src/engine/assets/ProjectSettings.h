@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/OrderedMap.h"
+
+namespace Engine {
+
+template <class T>
+class Type;
+
+/// content/settings/project.json
+struct ProjectSettings {
+    static void Describe(Type<ProjectSettings>& type);
+    static const ProjectSettings& Get();
+
+    /// At most 32. The first is the layer of an object that names none.
+    std::vector<std::string> layers;
+    /// Scene keys by build index. The game starts in the first.
+    std::vector<std::string> scenes;
+    /// Further names under which code may ask for a template.
+    OrderedMap<std::string, std::string> addresses;
+};
+
+}  // namespace Engine

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+/// The list of listeners behind every `Event`.
+class EventBase {
+public:
+    EventBase() = default;
+    /// Listeners belong to the event that they were added to, so a copy starts without any.
+    EventBase(const EventBase&) {}
+    EventBase& operator=(const EventBase&) { return *this; }
+
+    /// Removes every listener of this owner.
+    void Remove(const Object* owner);
+    void Clear();
+    bool HasListeners() const;
+
+protected:
+    /// What tells one listener from another of the same owner.
+    struct Key {
+        const std::type_info* type = nullptr;
+        std::array<std::byte, 16> method{};
+
+        template <class Method>
+        static Key Of(Method method) {
+            Key key{&typeid(Method)};
+            static_assert(sizeof method <= sizeof key.method);
+            std::memcpy(key.method.data(), &method, sizeof method);
+            return key;
+        }
+        bool operator==(const Key&) const = default;
+    };
+
+    struct Listener {
+        virtual ~Listener() = default;
+        bool IsLive() const { return !isRemoved && (owner == ObjectId{} || owner.IsAlive()); }
+
+        ObjectId owner;
+        Key key;
+        bool isRemoved = false;
+    };
+
+    /// Holds back the erasing of listeners while one of them may be running.
+    struct Raising {
+        explicit Raising(EventBase& event) : event(event) { ++event.raiseDepth; }
+        ~Raising() {
+            --event.raiseDepth;
+            event.Sweep();
+        }
+        EventBase& event;
+    };
+
+    void Insert(const Object* owner, const Key& key, std::unique_ptr<Listener> listener);
+    void Erase(const Object* owner, const Key& key);
+
+    std::vector<std::unique_ptr<Listener>> listeners;
+
+private:
+    void Sweep();
+
+    int raiseDepth = 0;
+};
+
+/// Listeners run in the order in which they were added. Adding one that is already there moves it to the end, and one
+/// whose owner is destroyed is dropped. During a raise, a removed listener no longer runs and an added one not yet.
+template <class... Args>
+class Event : public EventBase {
+public:
+    /// The method takes the event's arguments, or none.
+    template <class Owner, class Method>
+        requires std::is_member_function_pointer_v<Method>
+    void Add(Owner* owner, Method method) {
+        Add(owner, Key::Of(method), [owner, method]([[maybe_unused]] Args... args) {
+            if constexpr (std::is_invocable_v<Method, Owner*, Args...>) {
+                (owner->*method)(std::forward<Args>(args)...);
+            } else {
+                (owner->*method)();
+            }
+        });
+    }
+
+    /// A lambda counts as the same listener whenever the same owner adds it from the same place in the code.
+    template <class Function>
+        requires std::is_class_v<Function>
+    void Add(const Object* owner, Function function) {
+        Add(owner, Key{&typeid(Function)}, std::move(function));
+    }
+
+    /// A listener without an owner, which stays for as long as the event does.
+    void Add(std::function<void(Args...)> function) { Add(nullptr, Key{}, std::move(function)); }
+
+    using EventBase::Remove;
+    template <class Method>
+    void Remove(const Object* owner, Method method) {
+        Erase(owner, Key::Of(method));
+    }
+
+    /// A listener's exception is logged, and the others still run.
+    void Raise(Args... args) {
+        ForEach([&](auto& function) { Guarded([&] { function(args...); }); });
+    }
+
+    /// A listener's exception ends the raise and reaches the caller.
+    void RaiseUnguarded(Args... args) {
+        ForEach([&](auto& function) { function(args...); });
+    }
+
+private:
+    struct Callback : Listener {
+        std::function<void(Args...)> function;
+    };
+
+    void Add(const Object* owner, const Key& key, std::function<void(Args...)> function) {
+        auto callback = std::make_unique<Callback>();
+        callback->function = std::move(function);
+        Insert(owner, key, std::move(callback));
+    }
+
+    template <class Call>
+    void ForEach(Call call) {
+        if (listeners.empty()) return;
+        const Raising raising(*this);
+        for (size_t i = 0, count = listeners.size(); i < count; ++i) {
+            if (listeners[i]->IsLive()) call(static_cast<Callback&>(*listeners[i]).function);
+        }
+    }
+};
+
+}  // namespace Engine

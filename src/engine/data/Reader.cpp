@@ -1,0 +1,17 @@
+#include "engine/data/Reader.h"
+
+namespace Engine {
+
+ReadError Reader::Error(std::string_view reason) const {
+    std::string place;
+    for (const auto& step : path) {
+        if (const size_t* index = std::get_if<size_t>(&step)) {
+            place += fmt::format("[{}]", *index);
+        } else if (const std::string_view name = std::get<std::string_view>(step); !name.empty()) {
+            place += fmt::format("/{}", name);
+        }
+    }
+    return ReadError("{}{}{}: {}", source, place.empty() ? "" : " at ", place, reason);
+}
+
+}  // namespace Engine

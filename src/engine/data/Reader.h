@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/EngineError.h"
+#include "engine/data/Json.h"
+
+namespace Engine {
+
+class SceneObject;
+
+/// The failure of a read, whose text names the file and the place in it.
+class ReadError : public EngineError {
+public:
+    using EngineError::EngineError;
+};
+
+/// What one read of a JSON tree needs to know, and where it has got to.
+class Reader {
+public:
+    enum class Rules {
+        /// Names match exactly, an unknown one is an error, and a list or a map replaces the default one.
+        Content,
+        /// Names match whatever their case, unknown ones are passed over, and lists and maps are filled.
+        Record,
+    };
+
+    Reader(std::string source, Rules rules) : source(std::move(source)), rules(rules) {}
+
+    bool IsContent() const { return rules == Rules::Content; }
+    const std::string& Source() const { return source; }
+
+    /// Runs `read` one member or index further in, and gives any exception from it that place.
+    template <class Read>
+    void Within(std::variant<std::string_view, size_t> step, Read&& read) {
+        path.push_back(step);
+        try {
+            read();
+        } catch (const ReadError&) {
+            path.pop_back();
+            throw;
+        } catch (const std::exception& error) {
+            const ReadError placed = Error(error.what());
+            path.pop_back();
+            throw placed;
+        }
+        path.pop_back();
+    }
+
+    [[noreturn]] void Fail(std::string_view reason) const { throw Error(reason); }
+
+    /// The object whose components are being read, from which references are sought.
+    SceneObject* object = nullptr;
+    /// Where a search goes on beyond the top of the tree that is being built.
+    SceneObject* surroundings = nullptr;
+
+private:
+    ReadError Error(std::string_view reason) const;
+
+    std::string source;
+    Rules rules;
+    std::vector<std::variant<std::string_view, size_t>> path;
+};
+
+}  // namespace Engine

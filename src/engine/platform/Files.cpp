@@ -1,0 +1,100 @@
+#include "engine/platform/Files.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/core/AppLocal.h"
+#include "engine/core/EngineError.h"
+#include "engine/core/Enum.h"
+
+namespace Engine::Files {
+
+namespace {
+
+constexpr size_t largestFile = 256 << 20;
+
+struct Faults {
+    std::function<bool(WriteStep, const std::filesystem::path&)> shouldFail;
+};
+
+struct Descriptor {
+    ~Descriptor() {
+        if (number >= 0) close(number);
+    }
+    int number = -1;
+};
+
+std::string LastReason() {
+    return std::generic_category().message(errno);
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Exists(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return exists(file, ignored);
+}
+
+std::string Read(const std::filesystem::path& file) {
+    const Descriptor descriptor{open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (descriptor.number < 0) throw EngineError("Cannot open {}: {}", file.string(), LastReason());
+    std::string bytes;
+    char buffer[1 << 16];
+    while (const ssize_t count = read(descriptor.number, buffer, sizeof buffer)) {
+        if (count < 0 && errno != EINTR) throw EngineError("Cannot read {}: {}", file.string(), LastReason());
+        if (count > 0) bytes.append(buffer, count);
+        if (bytes.size() > largestFile) throw EngineError("{} is too large", file.string());
+    }
+    return bytes;
+}
+
+void Write(const std::filesystem::path& file, std::string_view bytes) {
+    const std::filesystem::path folder = absolute(file).parent_path(), temporary = file.string() + ".tmp";
+    const auto step = [&](WriteStep which, const auto& succeeds) {
+        const auto& shouldFail = AppLocal<Faults>().shouldFail;
+        const bool isInjected = shouldFail && shouldFail(which, file);
+        if (!isInjected && succeeds()) return;
+        const std::string reason = isInjected ? "injected fault" : LastReason();
+        unlink(temporary.c_str());
+        throw EngineError("Cannot write {} ({}): {}", file.string(), EnumName(which), reason);
+    };
+
+    Descriptor out;
+    step(WriteStep::CreateFolder, [&] {
+        std::error_code error;
+        create_directories(folder, error);
+        errno = error.value();
+        return !error;
+    });
+    step(WriteStep::Open, [&] {
+        out.number = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        return out.number >= 0;
+    });
+    step(WriteStep::Write, [&] { return WriteAll(out.number, bytes); });
+    step(WriteStep::Sync, [&] { return fsync(out.number) == 0; });
+    step(WriteStep::Close, [&] { return close(std::exchange(out.number, -1)) == 0; });
+    step(WriteStep::Rename, [&] { return std::rename(temporary.c_str(), file.c_str()) == 0; });
+    step(WriteStep::SyncFolder, [&] {
+        const Descriptor directory{open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+        // Some file systems cannot sync a folder, and say so with EINVAL.
+        return directory.number >= 0 && (fsync(directory.number) == 0 || errno == EINVAL);
+    });
+}
+
+void InjectFaults(std::function<bool(WriteStep, const std::filesystem::path&)> shouldFail) {
+    AppLocal<Faults>().shouldFail = std::move(shouldFail);
+}
+
+}  // namespace Engine::Files

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// Failures are `EngineError`s that name the file and the system's reason.
+namespace Engine::Files {
+
+bool Exists(const std::filesystem::path& file);
+/// Refuses a file of more than 256 MiB.
+std::string Read(const std::filesystem::path& file);
+
+/// Replaces the file whole or not at all, whenever the process or the power fails. Creates its folder.
+void Write(const std::filesystem::path& file, std::string_view bytes);
+
+enum class WriteStep { CreateFolder, Open, Write, Sync, Close, Rename, SyncFolder };
+
+/// Asked before each step of every write until the application ends; true makes that step fail.
+void InjectFaults(std::function<bool(WriteStep, const std::filesystem::path&)> shouldFail);
+
+}  // namespace Engine::Files

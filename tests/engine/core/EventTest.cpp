@@ -1,0 +1,38 @@
+#include "support/TestApp.h"
+
+namespace Engine {
+namespace {
+
+struct Ear : Object {
+    Ear(std::string& heard, char name) : heard(heard), name(name) {}
+    void Hear() { heard += name; }
+    std::string& heard;
+    char name;
+};
+
+TEST(Event, ListenersMayChangeFailOrDieDuringARaise) {
+    TestApp app;
+    std::string heard;
+    Ear a(heard, 'a'), b(heard, 'b'), late(heard, 'l');
+    auto mortal = std::make_unique<Ear>(heard, 'm');
+    Event<int> event;
+    event.Add(&a, &Ear::Hear);
+    event.Add(&b, [&](int) {
+        event.Remove(&b);
+        event.Add(&late, &Ear::Hear);
+        mortal.reset();
+        throw EngineError("deaf");
+    });
+    event.Add(&b, &Ear::Hear);
+    event.Add(mortal.get(), &Ear::Hear);
+    event.Add(&a, &Ear::Hear);
+
+    event.Raise(0);
+    EXPECT_EQ(std::exchange(heard, {}), "a");
+    EXPECT_EQ(app.TakeErrors(), "EngineError: deaf\n");
+    event.Raise(0);
+    EXPECT_EQ(heard, "al");
+}
+
+}  // namespace
+}  // namespace Engine

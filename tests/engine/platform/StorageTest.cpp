@@ -1,0 +1,50 @@
+#include "engine/core/Enum.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "support/TestApp.h"
+
+namespace Engine {
+namespace {
+
+TEST(Files, AWriteThatFailsAtAnyStepLeavesTheOldOrTheNewBytes) {
+    TestApp app;
+    const std::filesystem::path file = app.DataFolder() / "folder/file";
+    for (const Enumerator& failing : Enumerators<Files::WriteStep>()) {
+        Files::InjectFaults({});
+        Files::Write(file, "old");
+        Files::InjectFaults([&](Files::WriteStep step, auto&) { return EnumName(step) == failing.name; });
+        EXPECT_THROW(Files::Write(file, "new"), EngineError);
+        EXPECT_EQ(Files::Read(file), failing.name == "SyncFolder" ? "new" : "old");
+        EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(file.parent_path())), 1);
+    }
+}
+
+TEST(Preferences, SurviveARestartAndADamagedFile) {
+    TestApp app;
+    Preferences::SetInt("int", -3);
+    Preferences::SetFloat("float", 2);
+    Preferences::SetString("text", "мир");
+    app.Relaunch();
+    EXPECT_EQ(Preferences::GetInt("int"), -3);
+    EXPECT_EQ(Preferences::GetFloat("float"), 2);
+    EXPECT_EQ(Preferences::GetInt("float", 7), 7);
+    EXPECT_EQ(Preferences::GetString("text"), "мир");
+
+    app.Relaunch();
+    Files::Write(app.DataFolder() / "preferences.json", "{\"int\": ");
+    EXPECT_FALSE(Preferences::Has("int"));
+    EXPECT_TRUE(app.Logged("is damaged"));
+    EXPECT_TRUE(Files::Exists(app.DataFolder() / "preferences.json.damaged"));
+}
+
+TEST(Host, OpensOnlyWebAddresses) {
+    std::vector<std::string> opened;
+    const Host host{.browser = [&](const std::string& address) { opened.push_back(address); }};
+    for (const char* address : {"file:///etc/passwd", "--help", "", "https://a b", "https://localhost/?id=1"}) {
+        ErrorOf([&] { host.OpenAddress(address); });
+    }
+    EXPECT_THAT(opened, testing::ElementsAre("https://localhost/?id=1"));
+}
+
+}  // namespace
+}  // namespace Engine
