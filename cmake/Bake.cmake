@@ -1,0 +1,45 @@
+# Bakes the text sources of all art into build/<preset>/baked, one command for each file (docs/art.md).
+
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+add_folder(baking STATIC tools/bake EXCEPT main.cpp)
+target_include_directories(baking PUBLIC tools)
+target_link_libraries(baking PUBLIC engine engine_libraries)
+add_executable(bake tools/bake/main.cpp)
+target_link_libraries(bake PRIVATE baking)
+
+set(art ${PROJECT_SOURCE_DIR}/content/art)
+set(baked ${CMAKE_BINARY_DIR}/baked)
+
+# bake_file(<step> <source under content/art, without .json> <key>)
+# The file is baked again when a source that it read changes, or the step's code: tools/bake/*.cpp and
+# tools/bake/<step>/. It does not depend on the program itself, which is relinked for every change to the engine.
+function(bake_file step name key)
+    file(GLOB code tools/bake/*.cpp tools/bake/${step}/*)
+    set(depfile ${CMAKE_BINARY_DIR}/baked_from/${key}.d)
+    add_custom_command(OUTPUT ${baked}/${key}
+        COMMAND bake ${step} ${art} ${name} ${baked}/${key} --depfile ${depfile}
+        DEPENDS ${art}/${name}.json ${code} DEPFILE ${depfile} COMMENT "Baking ${key}" VERBATIM)
+    target_sources(baked PRIVATE ${baked}/${key})
+endfunction()
+
+# bake_each(<step> <folder under content/art> <extension>) bakes folder/NAME.json to the key folder/NAME.<extension>.
+function(bake_each step folder extension)
+    file(GLOB_RECURSE sources RELATIVE ${art} CONFIGURE_DEPENDS ${art}/${folder}/*.json)
+    list(TRANSFORM sources REPLACE "\\.json$" "")
+    foreach(name IN LISTS sources)
+        bake_file(${step} ${name} ${name}.${extension})
+    endforeach()
+endfunction()
+
+bake_each(model models glb)
+bake_file(clips clips models/clips.glb)
+
+file(GLOB_RECURSE drawings RELATIVE ${art} CONFIGURE_DEPENDS ${art}/*.svg)
+foreach(drawing IN LISTS drawings)
+    cmake_path(REPLACE_EXTENSION drawing LAST_ONLY png OUTPUT_VARIABLE key)
+    add_custom_command(OUTPUT ${baked}/${key}
+        COMMAND ${RSVG_CONVERT} ${art}/${drawing} --output ${baked}/${key}
+        DEPENDS ${art}/${drawing} COMMENT "Baking ${key}" VERBATIM)
+    target_sources(baked PRIVATE ${baked}/${key})
+endforeach()

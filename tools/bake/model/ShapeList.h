@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bake/Skeleton.h"
+#include "bake/Source.h"
+
+namespace Bake {
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec3 color;
+    int bone = 0;
+    int otherBone = 0;
+    /// The share of `otherBone`.
+    float blend = 0;
+};
+
+struct Surface {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+};
+
+struct Mesh {
+    Surface lit;
+    Surface glowing;
+    std::optional<Skeleton> skeleton;
+};
+
+/// Builds the shape list `name`, in engine space. docs/art.md describes the format.
+Mesh BuildMesh(SourceFolder& folder, const std::string& name);
+
+}  // namespace Bake
