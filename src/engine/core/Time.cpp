@@ -29,6 +29,10 @@ void Time::SetScale(float scale) {
     state.scale = scale;
 }
 
+void Time::SetSlowMotion(float factor) {
+    state.slowMotion = Clamp01(factor);
+}
+
 void Time::SetStep(float seconds) {
     if (!std::isfinite(seconds) || seconds < 1e-4f) throw EngineError("{} s is not a physics step", seconds);
     state.step = std::round(seconds * 1e6) / 1e6;
@@ -39,7 +43,7 @@ float Time::StepBlend() {
 }
 
 void Time::BeginFrame(double realSeconds) {
-    const double scaledSeconds = std::min(realSeconds, longestFrame) * state.scale;
+    const double scaledSeconds = std::min(realSeconds, longestFrame) * state.scale * state.slowMotion;
     state.delta = static_cast<float>(scaledSeconds);
     state.unscaledDelta = static_cast<float>(realSeconds);
     state.scaled += scaledSeconds;

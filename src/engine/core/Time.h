@@ -34,6 +34,9 @@ public:
     static float Scale() { return state.scale; }
     /// Takes effect from the next frame. A negative or non-finite scale throws.
     static void SetScale(float scale);
+    /// A second factor on scaled time, 0..1, for effects. `Scale` does not show it, so a pause cannot take it for the
+    /// game's own speed.
+    static void SetSlowMotion(float factor);
 
     /// The length of a physics step, in scaled time.
     static float Step() { return static_cast<float>(state.step); }
@@ -50,7 +53,7 @@ private:
 
     struct State {
         double scaled = 0, unscaled = 0, stepped = 0, step = 0.02;
-        float delta = 0, unscaledDelta = 0, scale = 1;
+        float delta = 0, unscaledDelta = 0, scale = 1, slowMotion = 1;
         int64_t frames = 0, steps = 0;
         bool inStep = false;
         std::optional<DateTime> virtualStart;

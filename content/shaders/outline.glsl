@@ -1,0 +1,27 @@
+// A model swollen by a few pixels and set back, so that it shows only round the silhouette.
+#ifdef VERTEX
+#include "frame.glsl"
+#include "mesh.glsl"
+
+uniform float swell;  // metres of width for each metre from the camera
+
+const float setBack = 0.3;
+
+void main() {
+    mat4 toWorld = ToWorld();
+    vec3 place = (toWorld * vec4(position, 1.0)).xyz;
+    vec3 fromEye = place - eye.xyz;
+    place += WorldNormal(toWorld, hullNormal) * (swell * length(fromEye)) + normalize(fromEye) * setBack;
+    gl_Position = viewProjection * vec4(place, 1.0);
+}
+
+#else
+
+uniform vec4 lineColor;
+out vec4 pixel;
+
+void main() {
+    pixel = lineColor;
+}
+
+#endif

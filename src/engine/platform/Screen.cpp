@@ -1,0 +1,50 @@
+#include "engine/platform/Screen.h"
+
+#include "engine/core/AppLocal.h"
+
+namespace Engine::Screen {
+namespace {
+
+struct ScreenState {
+    PixelSize size{1280, 720};
+    Vec2 resolutionRatio{1};
+    bool fullScreen = false;
+    int targetFrameRate = 60;
+};
+
+}  // namespace
+
+PixelSize Size() {
+    return AppLocal<ScreenState>().size;
+}
+
+void SetSize(PixelSize size) {
+    AppLocal<ScreenState>().size = glm::max(size, 1);
+}
+
+PixelSize Resolution() {
+    return glm::max(PixelSize(glm::round(Vec2(Size()) * AppLocal<ScreenState>().resolutionRatio)), 1);
+}
+
+void SetResolution(PixelSize resolution, bool fullScreen) {
+    AppLocal<ScreenState>().resolutionRatio = glm::min(Vec2(resolution) / Vec2(Size()), 1.0f);
+    SetFullScreen(fullScreen);
+}
+
+bool IsFullScreen() {
+    return AppLocal<ScreenState>().fullScreen;
+}
+
+void SetFullScreen(bool fullScreen) {
+    AppLocal<ScreenState>().fullScreen = fullScreen;
+}
+
+int TargetFrameRate() {
+    return AppLocal<ScreenState>().targetFrameRate;
+}
+
+void SetTargetFrameRate(int framesPerSecond) {
+    AppLocal<ScreenState>().targetFrameRate = framesPerSecond;
+}
+
+}  // namespace Engine::Screen

@@ -1,0 +1,94 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/AppLocal.h"
+#include "engine/render/RenderFeature.h"
+
+namespace Engine {
+namespace {
+
+constexpr const char* settingsKey = "settings/graphics.json";
+
+struct GraphicsState {
+    GraphicsState() {
+        if (settings.qualityLevels.empty()) throw EngineError("{}: there is no quality level", settingsKey);
+    }
+
+    GraphicsSettings settings = *Assets::Load<GraphicsSettings>(settingsKey);
+    int level = int(settings.qualityLevels.size()) - 1;
+    std::optional<ShadowMode> shadowMode;
+    int skippedMipLevels = 0;
+};
+
+struct OverlaySlot {
+    Graphics::Overlay overlay;
+};
+
+}  // namespace
+
+void QualityPreset::Describe(Type<QualityPreset>& type) {
+    type.Field("name", &QualityPreset::name)
+        .Field("pictureScale", &QualityPreset::pictureScale)
+        .Field("maxRows", &QualityPreset::maxRows)
+        .Field("samples", &QualityPreset::samples)
+        .Field("shadows", &QualityPreset::shadows)
+        .Field("shadowMapSize", &QualityPreset::shadowMapSize)
+        .Field("shadowSpan", &QualityPreset::shadowSpan);
+}
+
+void GraphicsSettings::Describe(Type<GraphicsSettings>& type) {
+    type.Field("qualityLevels", &GraphicsSettings::qualityLevels).Field("features", &GraphicsSettings::features);
+}
+
+namespace Graphics {
+
+const std::vector<QualityPreset>& QualityLevels() {
+    return AppLocal<GraphicsState>().settings.qualityLevels;
+}
+
+int QualityLevel() {
+    return AppLocal<GraphicsState>().level;
+}
+
+void SetQualityLevel(int level) {
+    auto& state = AppLocal<GraphicsState>();
+    state.level = Clamp(level, 0, int(QualityLevels().size()) - 1);
+    state.shadowMode.reset();
+}
+
+QualityPreset Quality() {
+    QualityPreset preset = QualityLevels()[QualityLevel()];
+    preset.shadows = AppLocal<GraphicsState>().shadowMode.value_or(preset.shadows);
+    return preset;
+}
+
+ShadowMode GetShadowMode() {
+    return Quality().shadows;
+}
+
+void SetShadowMode(ShadowMode mode) {
+    AppLocal<GraphicsState>().shadowMode = mode;
+}
+
+int SkippedMipLevels() {
+    return AppLocal<GraphicsState>().skippedMipLevels;
+}
+
+void SetSkippedMipLevels(int count) {
+    AppLocal<GraphicsState>().skippedMipLevels = count;
+}
+
+std::vector<std::shared_ptr<RenderFeature>>& Features() {
+    return AppLocal<GraphicsState>().settings.features;
+}
+
+void SetOverlay(Overlay overlay) {
+    AppLocal<OverlaySlot>().overlay = std::move(overlay);
+}
+
+const Overlay& GetOverlay() {
+    return AppLocal<OverlaySlot>().overlay;
+}
+
+}  // namespace Graphics
+}  // namespace Engine
