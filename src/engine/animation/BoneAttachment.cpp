@@ -6,7 +6,9 @@
 
 namespace Engine {
 
-void BoneAttachment::Describe(Type<BoneAttachment>& type) { type.Field("bone", &BoneAttachment::bone); }
+void BoneAttachment::Describe(Type<BoneAttachment>& type) {
+    type.Field("bone", &BoneAttachment::bone);
+}
 
 void BoneAttachment::OnCreate() {
     const Ref<Animator> animator = Owner().Parent() ? Owner().Parent()->GetComponentInParents<Animator>() : nullptr;
@@ -18,7 +20,7 @@ void BoneAttachment::OnCreate() {
 }
 
 void BoneAttachment::CollectColliders() {
-    const std::vector<Ref<Collider>> found = Owner().GetComponentsInChildren<Collider>(Inactive::Include);
+    const std::vector<Ref<Component>> found = Owner().GetComponentsInChildren<Component>(Inactive::Include);
     colliders.assign(found.begin(), found.end());
 }
 
