@@ -48,6 +48,7 @@ void Application::RunFrame(double realSeconds) {
     world.RunFirstFrames();
 
     while (Time::NextStep()) {
+        Run(Phase::StepStart);
         world.RunPhysicsStep();
         Run(Phase::Motors);
         Run(Phase::Animators);

@@ -7,6 +7,7 @@ namespace Engine {
 
 void ProjectSettings::Describe(Type<ProjectSettings>& type) {
     type.Field("layers", &ProjectSettings::layers)
+        .Field("ignoredCollisions", &ProjectSettings::ignoredCollisions)
         .Field("scenes", &ProjectSettings::scenes)
         .Field("addresses", &ProjectSettings::addresses);
 }

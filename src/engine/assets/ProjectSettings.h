@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct ProjectSettings {
 
     /// At most 32. The first is the layer of an object that names none.
     std::vector<std::string> layers;
+    /// Pairs of layers whose triggers and motors take no notice of each other.
+    std::vector<std::array<std::string, 2>> ignoredCollisions;
     /// Scene keys by build index. The game starts in the first.
     std::vector<std::string> scenes;
     /// Further names under which code may ask for a template.

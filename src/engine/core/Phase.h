@@ -8,7 +8,8 @@ namespace Engine {
 enum class Phase {
     Platform,   ///< Window events; focus and quit notices.
     Input,      ///< Action callbacks.
-    UiEvents,   ///< Followed by `OnFirstFrame`, then by the physics steps, each of which begins with `OnPhysicsStep`.
+    UiEvents,   ///< Followed by `OnFirstFrame`, then by the physics steps.
+    StepStart,  ///< In each physics step. Followed by `OnPhysicsStep`.
     Motors,     ///< In each physics step.
     Animators,  ///< In each physics step.
     Triggers,   ///< In each physics step. The last step is followed by `OnFrame`, then by waiting tasks.

@@ -33,9 +33,6 @@ public:
     /// Metres a second in world space, level.
     Vec3 Velocity() const { return velocity; }
 
-    void OnEnable() override;
-    void OnDisable() override;
-
     /// Metres of room that it asks of other agents.
     float radius = 0.4f;
     /// Metres a second.
@@ -47,14 +44,18 @@ public:
     /// Holds the agent where it is; the path is kept.
     bool isStopped = false;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     friend class Crowd;
 
     std::unique_ptr<Route> route;
     Vec3 velocity{0};
-    /// The velocity that it is accelerating towards, and the steps for which that holds.
+    /// The velocity that it is accelerating towards, and the time until which that holds.
     Vec3 steering{0};
-    int steeringSteps = 0;
+    double steeredUntil = 0;
 };
 
 }  // namespace Engine

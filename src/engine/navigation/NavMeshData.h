@@ -1,12 +1,12 @@
 #pragma once
 
-#include <span>
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include "engine/physics/Convex.h"
-
 namespace Engine {
+
+class SceneObject;
 
 /// The walker that a navigation mesh is made for. Lengths are in metres.
 struct NavMeshSettings {
@@ -25,8 +25,9 @@ struct NavMeshSettings {
 /// Where one can walk on a map, in the form that is stored in a ".nav" file.
 class NavMeshData {
 public:
-    /// Throws an `EngineError` when the shapes leave nowhere to walk.
-    static NavMeshData Bake(std::span<const Convex> shapes, const NavMeshSettings& settings = {});
+    static std::shared_ptr<NavMeshData> LoadAsset(const std::string& key);
+    /// From the solid colliders at and below `map` that are switched on. Throws when they leave nowhere to walk.
+    static NavMeshData Bake(const SceneObject& map, const NavMeshSettings& settings = {});
     /// Throws an `EngineError` that starts with `file` when the bytes are damaged.
     static NavMeshData FromBytes(std::string_view bytes, std::string_view file);
     std::string ToBytes() const;

@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class CapsuleMover;
+
 /// What a motor made of something that it touched.
 struct HitStability {
     /// It can be stood on. Another character never can.
@@ -25,6 +27,8 @@ struct Grounding {
 /// Steers a `CharacterMotor`. Each physics step makes these calls in this order.
 class IMotorController {
 public:
+    virtual ~IMotorController() = default;
+
     virtual void BeforeCharacterUpdate(float /*deltaTime*/) {}
     virtual void UpdateRotation(Quat& rotation, float deltaTime) = 0;
     /// `velocity` is what the last move left of the last request. Gravity is the controller's business.
@@ -39,9 +43,6 @@ public:
     virtual void OnGroundHit(Collider& /*collider*/, Vec3 /*normal*/, Vec3 /*point*/, const HitStability&) {}
     virtual void PostGroundingUpdate(float /*deltaTime*/) {}
     virtual void AfterCharacterUpdate(float /*deltaTime*/) {}
-
-protected:
-    ~IMotorController() = default;
 };
 
 /// Walks its object's upright `CapsuleCollider` through the collision world, once per physics step. Motors block each
@@ -52,25 +53,20 @@ public:
     static void Describe(Type<CharacterMotor>& type);
 
     /// Without a controller the motor stands still.
-    template <class T>
-    void SetController(T& value) {
-        controller = &value;
-        controllerOwner = &value;
-    }
+    void SetController(Ref<IMotorController> value) { controller = value; }
 
-    Vec3 Position() const;
-    Quat Rotation() const;
-    Vec3 Up() const { return Rotation() * Vec3(0, 1, 0); }
-    Vec3 Forward() const { return Rotation() * Vec3(0, 0, 1); }
-    Vec3 Right() const { return Rotation() * Vec3(1, 0, 0); }
+    Vec3 Position() const { return Owner().Position(); }
+    Quat Rotation() const { return Owner().Rotation(); }
+    Vec3 Up() const { return Owner().Up(); }
+    Vec3 Forward() const { return Owner().Forward(); }
+    Vec3 Right() const { return Owner().Right(); }
     Vec3 Velocity() const { return velocity; }
     const Grounding& Ground() const { return ground; }
     bool IsStableOnGround() const { return ground.isStable; }
 
     /// Puts the motor there at rest, and it is drawn there at once.
     void Teleport(Vec3 position, Quat rotation);
-    /// Turns the motor, and the turn is drawn smoothly.
-    void SetRotation(Quat rotation);
+    void SetRotation(Quat rotation) { Owner().SetRotation(rotation); }
     /// Lets go of the ground for that long. The next velocity request still finds the motor on the ground, so that the
     /// controller can add its take-off speed there.
     void ForceUnground(float seconds = 0.1f);
@@ -81,12 +77,8 @@ public:
     int Sweep(Vec3 direction, float distance, std::span<RayHit> hits, LayerMask layers,
               TriggerQuery triggers = TriggerQuery::Ignore) const;
 
-    void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-    LayerMask collidableLayers = LayerMask::All();
-    LayerMask stableGroundLayers = LayerMask::All();
+    LayerMask collidableLayers = LayerMask::Everything();
+    LayerMask stableGroundLayers = LayerMask::Everything();
     /// Degrees. Steeper ground is a wall going up and a slide coming down.
     float maxSlopeAngle = 50;
     /// Metres: the highest step that it climbs, and the deepest that it follows down without leaving the ground.
@@ -96,11 +88,19 @@ public:
     /// Metres a second at which it makes room for a character that it overlaps.
     float separationSpeed = 4;
 
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     friend class MotorSystem;
 
-    IMotorController* controller = nullptr;
-    Ref<Component> controllerOwner;
+    void Step(CapsuleMover& mover, float deltaTime);
+    /// Takes over what the mover found, and tells the controller.
+    void Commit(const CapsuleMover& mover);
+
+    Ref<IMotorController> controller;
     Ref<CapsuleCollider> capsule;
     Vec3 velocity{0};
     Grounding ground;

@@ -28,6 +28,7 @@ public:
     /// Appends the shape as it would be on an object with that world matrix.
     virtual void AppendShapes(const Mat4& world, std::vector<Convex>& shapes) const = 0;
 
+protected:
     void OnEnable() override;
     void OnDisable() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <variant>
 
 #include "engine/math/Bounds.h"
@@ -45,8 +46,8 @@ struct Impact {
     Vec3 point{0};
 };
 
-Convex Moved(Convex shape, Vec3 offset);
 Bounds BoundsOf(const Convex& shape);
+Bounds BoundsOf(std::span<const Convex> shapes);
 Separation Separate(const Convex& shape, const Convex& obstacle);
 
 /// Where `shape` first touches `obstacle` on its way along `motion`. A shape that touches already is stopped at once

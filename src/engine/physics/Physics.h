@@ -37,8 +37,5 @@ int Cast(const Convex& shape, Vec3 direction, float distance, std::span<RayHit> 
 int OverlapSphere(Vec3 center, float radius, std::span<Ref<Collider>> colliders, LayerMask layers,
                   TriggerQuery triggers = TriggerQuery::Ignore);
 
-/// The layer matrix: whether triggers and motors on one layer notice colliders on the other. At first all do.
-void SetLayersCollide(Layer first, Layer second, bool collide);
-
 }  // namespace Physics
 }  // namespace Engine
