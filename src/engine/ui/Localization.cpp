@@ -1,0 +1,95 @@
+#include "engine/ui/Localization.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "engine/core/AppLocal.h"
+#include "engine/data/Type.h"
+#include "engine/platform/Preferences.h"
+
+namespace Engine::Localization {
+namespace {
+
+using ByLocale = std::map<std::string, std::string>;
+
+template <class T>
+T ReadFile(const std::string& key) {
+    T value;
+    FromJson(value, *Assets::Document(key), key, Reader::Rules::Content);
+    return value;
+}
+
+struct State {
+    State() {
+        const std::string chosen = Preferences::GetString(preferenceKey);
+        for (const auto& [code, name] : ReadFile<OrderedMap<std::string, std::string>>("settings/locales.json")) {
+            if (code == chosen) selected = static_cast<int>(locales.size());
+            locales.push_back({code, name});
+        }
+        if (locales.empty()) throw EngineError("settings/locales.json lists no language");
+        for (const std::string& table : Assets::List("texts")) {
+            for (auto& [text, entry] : ReadFile<std::map<std::string, ByLocale>>(table))
+                translations[text] = std::move(entry);
+        }
+    }
+
+    /// Null when the text has none in the selected language.
+    const std::string* Find(std::string_view text) const {
+        const auto entry = translations.find(text);
+        if (entry == translations.end()) return nullptr;
+        const auto translation = entry->second.find(locales[selected].code);
+        return translation == entry->second.end() ? nullptr : &translation->second;
+    }
+
+    std::vector<Locale> locales;
+    int selected = 0;
+    std::map<std::string, ByLocale, std::less<>> translations;
+    Event<const Locale&> changed;
+};
+
+}  // namespace
+
+std::span<const Locale> AvailableLocales() {
+    return AppLocal<State>().locales;
+}
+
+int SelectedLocaleIndex() {
+    return AppLocal<State>().selected;
+}
+
+const Locale& SelectedLocale() {
+    return AvailableLocales()[SelectedLocaleIndex()];
+}
+
+void SelectLocale(int index) {
+    State& state = AppLocal<State>();
+    if (index < 0 || index >= std::ssize(state.locales)) throw EngineError("there is no locale number {}", index);
+    if (std::exchange(state.selected, index) != index) state.changed.Raise(state.locales[index]);
+}
+
+Event<const Locale&>& OnSelectedLocaleChanged() {
+    return AppLocal<State>().changed;
+}
+
+bool HasTranslation(std::string_view text) {
+    return AppLocal<State>().Find(text) != nullptr;
+}
+
+std::string Translate(std::string_view text, std::span<const std::string> arguments) {
+    if (const std::string* translation = AppLocal<State>().Find(text)) text = *translation;
+    std::string result;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool isMark = text[i] == '{' && i + 2 < text.size() && text[i + 2] == '}';
+        const auto index = static_cast<size_t>(isMark ? text[i + 1] - '0' : -1);
+        if (index < arguments.size()) {
+            result += Translate(arguments[index]);
+            i += 2;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+}  // namespace Engine::Localization

@@ -1,0 +1,30 @@
+#include "engine/ui/OnScreenControl.h"
+
+#include "engine/data/Type.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputControl.h"
+
+namespace Engine {
+
+void OnScreenControl::Describe(Type<OnScreenControl>& type) {
+    type.Field("controlPath", &OnScreenControl::controlPath);
+}
+
+void OnScreenControl::OnLoaded() const {
+    if (!controlPath.empty()) InputControl::IndexOf(controlPath);
+}
+
+void OnScreenControl::SendValueToControl(Vec2 value) {
+    if (!controlPath.empty()) Input::SetVirtual(controlPath, value);
+}
+
+void TouchSwitch::Describe(Type<TouchSwitch>& type) {
+    type.Field("withTouch", &TouchSwitch::withTouch).Field("withoutTouch", &TouchSwitch::withoutTouch);
+}
+
+void TouchSwitch::OnFrame() {
+    if (withTouch) withTouch->SetActive(Input::TouchSeen());
+    if (withoutTouch) withoutTouch->SetActive(!Input::TouchSeen());
+}
+
+}  // namespace Engine

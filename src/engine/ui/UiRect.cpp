@@ -1,0 +1,38 @@
+#include "engine/ui/UiRect.h"
+
+#include "engine/data/Type.h"
+#include "engine/ui/UiLayout.h"
+
+namespace Engine {
+
+void UiPose::Describe(Type<UiPose>& type) {
+    type.Field("offset", &UiPose::offset)
+        .Field("scale", &UiPose::scale)
+        .Field("angle", &UiPose::angle)
+        .Field("alpha", &UiPose::alpha);
+}
+
+void UiRect::Describe(Type<UiRect>& type) {
+    type.Field("anchor", &UiRect::anchor)
+        .Field("at", &UiRect::at)
+        .Field("size", &UiRect::size)
+        .Field("share", &UiRect::share)
+        .Field("slide", &UiRect::slide)
+        .Field("angle", &UiRect::angle)
+        .Field("hug", &UiRect::hug)
+        .Field("ignoreLayout", &UiRect::ignoreLayout)
+        .Field("clip", &UiRect::clip);
+}
+
+Vec2 UiRect::Size() const {
+    return UiLayout::SizeOf(Owner());
+}
+
+void LayoutGroup::Describe(Type<LayoutGroup>& type) {
+    type.Field("direction", &LayoutGroup::direction)
+        .Field("spacing", &LayoutGroup::spacing)
+        .Field("padding", &LayoutGroup::padding)
+        .Field("align", &LayoutGroup::align);
+}
+
+}  // namespace Engine
