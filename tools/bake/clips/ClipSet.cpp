@@ -81,9 +81,12 @@ private:
     void Apply(Pose& pose, const Source& changes, int depth = 0) const {
         if (changes.Has("pose"))
             for (const Source& name : changes["pose"].Items()) Apply(pose, Lookup(poses, name, depth), depth + 1);
-        for (const auto& [name, value] : changes.Members()) {
-            const bool belongsToKey = depth == 0 && (name == "t" || name == "ease" || name == "root");
-            if (name != "pose" && !belongsToKey && !SetChannel(pose, name, value)) value.Fail("unknown channel");
+        auto channels = changes.Members();
+        std::stable_partition(channels.begin(), channels.end(),
+                              [](const auto& channel) { return channel.first.starts_with("ankle"); });
+        for (const auto& [name, value] : channels) {
+            if (name == "pose" || (depth == 0 && (name == "t" || name == "ease" || name == "root"))) continue;
+            if (!SetChannel(pose, name, value, rig.GetSkeleton().toe)) value.Fail("unknown channel");
         }
     }
 

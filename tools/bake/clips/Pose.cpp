@@ -19,9 +19,9 @@ LimbPose Mirrored(LimbPose limb) {
     return limb;
 }
 
-bool SetLimbChannel(LimbPose& limb, bool isLeg, std::string_view name, const Source& value) {
+bool SetLimbChannel(LimbPose& limb, bool isLeg, std::string_view name, const Source& value, float toe) {
     if (name == (isLeg ? "foot" : "hand")) {
-        limb.place = value.Vector();
+        limb.place = value.Vector() + FromEuler({0, limb.turn.y, 0}) * Vec3(0, 0, isLeg ? toe : 0);
         limb.carried = 0;
     } else if (name == (isLeg ? "leg" : "arm")) {
         limb.offset = value.Vector();
@@ -40,7 +40,7 @@ bool SetLimbChannel(LimbPose& limb, bool isLeg, std::string_view name, const Sou
 
 }  // namespace
 
-bool SetChannel(Pose& pose, std::string_view name, const Source& value) {
+bool SetChannel(Pose& pose, std::string_view name, const Source& value, float toe) {
     constexpr std::pair<std::string_view, Vec3 Pose::*> vectors[] = {
         {"hips", &Pose::hips}, {"pelvis", &Pose::pelvis}, {"spine", &Pose::spine}, {"head", &Pose::head}};
     for (const auto& [channel, member] : vectors) {
@@ -59,10 +59,10 @@ bool SetChannel(Pose& pose, std::string_view name, const Source& value) {
         LimbPose& limb = pose.limbs[index];
         if (bothSides) {
             if (IsLeft(index)) limb = Mirrored(limb);
-            known |= SetLimbChannel(limb, IsLeg(index), name, value);
+            known |= SetLimbChannel(limb, IsLeg(index), name, value, toe);
             if (IsLeft(index)) limb = Mirrored(limb);
         } else if (name.ends_with('L') == IsLeft(index)) {
-            known |= SetLimbChannel(limb, IsLeg(index), name.substr(0, name.size() - 1), value);
+            known |= SetLimbChannel(limb, IsLeg(index), name.substr(0, name.size() - 1), value, toe);
         }
     }
     return known;

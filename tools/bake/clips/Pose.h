@@ -8,7 +8,7 @@ namespace Bake {
 
 /// Where a hand or foot should be. It has a goal in two spaces, so that it can pass from one to the other.
 struct LimbPose {
-    /// From the root: the wrist, or the sole below the ankle.
+    /// From the root: the wrist, or the toe, on which a foot pivots.
     Vec3 place{0};
     /// From the shoulder or hip, in the space of the chest or pelvis.
     Vec3 offset{0};
@@ -45,8 +45,9 @@ struct Pose {
     std::array<LimbPose, 4> limbs;
 };
 
-/// Sets the channel that a source names; false when there is none of that name.
-bool SetChannel(Pose& pose, std::string_view name, const Source& value);
+/// Sets the channel that a source names; false when there is none of that name. Sources place a foot by its ankle, so
+/// set its turn first: the toe is `toe` metres that way.
+bool SetChannel(Pose& pose, std::string_view name, const Source& value, float toe);
 
 /// Left for right.
 Pose Mirrored(Pose pose);

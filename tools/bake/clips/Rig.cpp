@@ -72,7 +72,10 @@ void Rig::Complete(Pose& pose) const {
 Frame Rig::Solve(Pose pose) const {
     Frame frame = SolveTrunk(pose);
     frame.hips.y -= std::max(Shortfall(frame, pose, RightLeg), Shortfall(frame, pose, LeftLeg));
-    for (Limb limb : allLimbs) SolveLimb(frame, pose, limb);
+    for (Limb limb : allLimbs) {
+        SolveLimb(frame, pose, limb, 0);
+        if (IsLeg(limb)) SolveLimb(frame, pose, limb, Sinking(frame, limb));
+    }
     return frame;
 }
 
@@ -95,7 +98,7 @@ Frame Rig::SolveTrunk(const Pose& pose) const {
     return frame;
 }
 
-void Rig::SolveLimb(Frame& frame, const Pose& pose, Limb limb) const {
+void Rig::SolveLimb(Frame& frame, const Pose& pose, Limb limb, float lift) const {
     const LimbPose& goal = pose.limbs[limb];
     const auto& [upperBone, lowerBone, endBone, upperLength, lowerLength] = chains[limb];
     const Joint socket = Socket(frame, limb);
@@ -104,7 +107,7 @@ void Rig::SolveLimb(Frame& frame, const Pose& pose, Limb limb) const {
 
     Vec3 target =
         glm::mix(goal.place + PlaceToEnd(goal, limb), socket.position + socket.rotation * goal.offset, goal.carried);
-    target.y = std::max(target.y, groundClearance);
+    target.y = std::max(target.y, groundClearance) + lift;
     const Vec3 span = toSocket * (target - socket.position);
     const float reach = upperLength + lowerLength;
     const float distance = std::clamp(glm::length(span), 0.15f * reach, fullStretch * reach);
@@ -139,8 +142,17 @@ Vec3 Rig::PlaceToEnd(const LimbPose& goal, Limb limb) const {
     if (!IsLeg(limb)) return Vec3(0);
     const Vec3 ankle(0, skeleton.bones[chains[limb].end].position.y, 0);
     const Vec3 pivot(0, 0, goal.turn.x > 0 ? skeleton.toe : -skeleton.heel);
-    const Vec3 rolled = FromEuler({0, goal.turn.y, 0}) * pivot + FromEuler(goal.turn) * (ankle - pivot);
-    return glm::mix(ankle, rolled, Grounded(goal));
+    const Quat heading = FromEuler({0, goal.turn.y, 0});
+    const Vec3 rolled = heading * pivot + FromEuler(goal.turn) * (ankle - pivot);
+    return glm::mix(ankle, rolled, Grounded(goal)) - heading * Vec3(0, 0, skeleton.toe);
+}
+
+float Rig::Sinking(const Frame& frame, Limb leg) const {
+    const Joint ankle = Locate(frame, chains[leg].end);
+    const auto depth = [&](float along) {
+        return -(ankle.position + ankle.rotation * Vec3(0, -skeleton.bones[chains[leg].end].position.y, along)).y;
+    };
+    return std::max({depth(skeleton.toe), depth(-skeleton.heel), 0.0f});
 }
 
 float Rig::Shortfall(const Frame& frame, const Pose& pose, Limb leg) const {

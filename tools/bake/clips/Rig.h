@@ -41,11 +41,13 @@ private:
     };
 
     Frame SolveTrunk(const Pose& pose) const;
-    void SolveLimb(Frame& frame, const Pose& pose, Limb limb) const;
+    void SolveLimb(Frame& frame, const Pose& pose, Limb limb, float lift) const;
     /// The shoulder or hip, turned like the chest or pelvis.
     Joint Socket(const Frame& frame, Limb limb) const;
     /// From a limb's `place` to its wrist or ankle.
     Vec3 PlaceToEnd(const LimbPose& goal, Limb limb) const;
+    /// How far a toe or heel is under the ground.
+    float Sinking(const Frame& frame, Limb leg) const;
     /// How far the hips must come down for a foot on the ground to be within reach.
     float Shortfall(const Frame& frame, const Pose& pose, Limb leg) const;
 

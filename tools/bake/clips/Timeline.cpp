@@ -43,11 +43,12 @@ float Progress(float t, float leaving, float arriving) {
     return t * t * (3 - 2 * t) + t * (1 - t) * (leaving * (1 - t) - arriving * t);
 }
 
-/// How high a foot is lifted halfway between two keys, so that it steps instead of sliding.
+/// How high a foot is lifted halfway between two keys, so that it steps, takes off or lands without sliding.
 float StepHeight(const Pose& from, const Pose& to, Limb leg) {
     const LimbPose& first = from.limbs[leg];
     const LimbPose& second = to.limbs[leg];
-    if (first.carried > 0 || second.carried > 0 || std::max(first.place.y, second.place.y) > 0.01f) return 0;
+    const bool staysDown = first.carried + second.carried == 0 && std::max(first.place.y, second.place.y) < 0.01f;
+    if (!staysDown && first.carried == second.carried) return 0;
     return std::min(0.3f * glm::distance(from.root + first.place, to.root + second.place), 0.11f);
 }
 
