@@ -51,7 +51,7 @@ void main() {
     sunlit = Displayed(shade + sun);
 #if SHADOW_TAPS > 0
     // Looking the shadow up a little off the surface keeps the surface from shadowing itself.
-    shadowPlace = (worldToShadow * vec4(place + n * (toSun.w * 1.6), 1.0)).xyz;
+    shadowPlace = (worldToShadow * vec4(place + n * (toSun.w * 0.6), 1.0)).xyz;
 #endif
 }
 

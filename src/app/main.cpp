@@ -7,6 +7,7 @@
 
 #include "app/GameTypes.h"
 #include "engine/Application.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
 
 using namespace Engine;
@@ -16,15 +17,20 @@ namespace {
 volatile std::sig_atomic_t wasSignalled = 0;
 
 void Play(Application& application) {
+    Window window("Veltrix Fighter");
+    // Only a first launch keeps this: later ones restore the player's choice.
+    if (window.DrawsInSoftware()) Graphics::SetQualityLevel(0);
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { wasSignalled = 1; });
     Scenes::Load(Scenes::KeyOf(0));
 
     auto last = std::chrono::steady_clock::now();
     while (!application.IsQuitting()) {
         if (wasSignalled) application.Close();
+        window.PumpEvents();
         const auto now = std::chrono::steady_clock::now();
         application.RunFrame(std::chrono::duration<double>(now - last).count());
         last = now;
+        window.Present();
     }
 }
 
@@ -58,6 +64,8 @@ int main(int argc, char** argv) {
     try {
         MySystem::RegisterGameTypes();
         Application application(std::move(options));
+        Screen::SetSize(Screen::ParseSize(size));
+        Screen::SetFullScreen(fullScreen);
         Play(application);
     } catch (const std::exception& error) {
         Log::Error(error.what());

@@ -5,9 +5,26 @@
 #include "engine/animation/StateMachine.h"
 #include "engine/assets/ProjectSettings.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/feedback/FeedbackPlayer.h"
+#include "engine/feedback/FeedbackTimeManager.h"
+#include "engine/feedback/Feedbacks.h"
+#include "engine/feedback/FloatingBar.h"
+#include "engine/feedback/VignetteShaker.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/CharacterMotor.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PostVolume.h"
+#include "engine/render/RenderFeature.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/OnScreenControl.h"
@@ -34,6 +51,29 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Animator>();
     types.Add<BoneAttachment>();
     types.Add<StateMachine>();
+
+    types.Add<GraphicsSettings>();
+    types.Add<Sky>();
+    types.Add<Camera>();
+    types.Add<VirtualCamera>();
+    types.Add<Light>();
+    types.Add<ModelRenderer>();
+    types.Add<Outline>();
+    types.Add<ParticleSystem>();
+    types.Add<TrailRenderer>();
+    types.Add<PostVolume>();
+    types.Add<FeedbackPlayer>();
+    types.Add<FeedbackTimeManager>();
+    types.Add<FloatingBar>();
+    types.Add<VignetteShaker>();
+    types.Add<ParticlesFeedback>();
+    types.Add<FlashFeedback>();
+    types.Add<CameraShakeFeedback>();
+    types.Add<VignetteFeedback>();
+    types.Add<SlowMotionFeedback>();
+    types.Add<HapticFeedback>();
+    types.Add<EventFeedback>();
+
     types.Add<Canvas>();
     types.Add<CanvasGroup>();
     types.Add<UiRect>();

@@ -52,7 +52,9 @@ void Animator::OnEnable() {
     if (player) AppLocal<AnimatorSystem>().animators.push_back(this);
 }
 
-void Animator::OnDisable() { std::ranges::replace(AppLocal<AnimatorSystem>().animators, this, nullptr); }
+void Animator::OnDisable() {
+    std::ranges::replace(AppLocal<AnimatorSystem>().animators, this, nullptr);
+}
 
 void Animator::Step() {
     player->Step(Time::Step());
@@ -71,13 +73,21 @@ void Animator::SetFloat(int id, float value, float dampTime, float deltaTime) {
     SetFloat(id, dampTime > 0 ? Lerp(GetFloat(id), value, DampFactor(1 / dampTime, deltaTime)) : value);
 }
 
-float Animator::GetFloat(int id) const { return Player().Get(id); }
+float Animator::GetFloat(int id) const {
+    return Player().Get(id);
+}
 
-AnimatorStateInfo Animator::CurrentState() const { return Player().Info(); }
+AnimatorStateInfo Animator::CurrentState() const {
+    return Player().Info();
+}
 
-const std::string& Animator::CurrentStateName() const { return Player().Current().name; }
+const std::string& Animator::CurrentStateName() const {
+    return Player().Current().name;
+}
 
-Vec3 Animator::DeltaPosition() const { return glm::mat3(Owner().WorldMatrix()) * Player().LastMotion().position; }
+Vec3 Animator::DeltaPosition() const {
+    return glm::mat3(Owner().WorldMatrix()) * Player().LastMotion().position;
+}
 
 Quat Animator::DeltaRotation() const {
     const Quat frame = Owner().Rotation();
@@ -110,12 +120,15 @@ std::span<const Mat4> Animator::SkinMatrices() {
     return skinMatrices;
 }
 
+void Animator::PoseForDrawing() {
+    for (const Ref<BoneAttachment>& attachment : attachments) {
+        if (attachment) attachment->Follow(DrawPose()[attachment->node]);
+    }
+}
+
 void Animator::PoseAllForDrawing() {
     for (Animator* animator : AppLocal<AnimatorSystem>().animators) {
-        if (!animator) continue;
-        for (const Ref<BoneAttachment>& attachment : animator->attachments) {
-            if (attachment) attachment->Follow(animator->DrawPose()[attachment->node]);
-        }
+        if (animator) animator->PoseForDrawing();
     }
 }
 

@@ -59,6 +59,7 @@ public:
     /// For each of the model's joints, from its vertices to the object's space, between the last two steps.
     std::span<const Mat4> SkinMatrices();
     /// Brings all that is attached to bones to where it is seen in this frame.
+    void PoseForDrawing();
     static void PoseAllForDrawing();
 
     Event<const std::string&> clipEvent;

@@ -1,6 +1,9 @@
 #include "engine/platform/Screen.h"
 
+#include <sstream>
+
 #include "engine/core/AppLocal.h"
+#include "engine/core/EngineError.h"
 
 namespace Engine::Screen {
 namespace {
@@ -13,6 +16,17 @@ struct ScreenState {
 };
 
 }  // namespace
+
+PixelSize ParseSize(const std::string& text) {
+    PixelSize size(0);
+    char separator = 0;
+    std::istringstream stream(text);
+    stream >> size.x >> separator >> size.y;
+    if (separator != 'x' || !stream.eof() || size != glm::clamp(size, 16, 16384)) {
+        throw EngineError("\"{}\" is not a size such as 1280x720", text);
+    }
+    return size;
+}
 
 PixelSize Size() {
     return AppLocal<ScreenState>().size;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/math/Math.h"
 
 namespace Engine {
@@ -10,6 +12,9 @@ using PixelSize = glm::ivec2;
 /// The surface that the game is shown on. These are plain values, which a `Window` keeps up to date and obeys when
 /// there is one.
 namespace Screen {
+
+/// Reads "1280x720". Throws an `EngineError` for anything else, and for a side outside 16..16384.
+PixelSize ParseSize(const std::string& text);
 
 /// What the canvas is laid out on. 1280x720 until a window or a test says otherwise.
 PixelSize Size();

@@ -1,5 +1,6 @@
 #include "engine/render/TrailRenderer.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/data/Type.h"
 
@@ -24,6 +25,7 @@ void TrailRenderer::OnAfterFrame() {
     // The newest of the expired points stays, so that the tail shrinks smoothly instead of in steps.
     while (!points.empty() && now - points[points.size() > 1 ? 1 : 0].time > seconds) points.erase(points.begin());
     if (!emitting || Time::Delta() == 0) return;
+    if (const Ref<Animator> animator = Owner().GetComponentInParents<Animator>()) animator->PoseForDrawing();
     points.push_back({Owner().DrawPosition(), now, joinsNext});
     joinsNext = true;
 }

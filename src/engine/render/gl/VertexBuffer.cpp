@@ -43,6 +43,11 @@ void VertexBuffer::DrawLines(size_t first, size_t count) {
     Draw(GL_LINES, first, count);
 }
 
+void VertexBuffer::DrawOverScreen() {
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
 void VertexBuffer::Draw(unsigned mode, size_t first, size_t count) {
     if (count == 0) return;
     glBindVertexArray(array.Get());

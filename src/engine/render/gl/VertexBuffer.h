@@ -26,6 +26,8 @@ public:
     /// `first` and `count` are in indices when there are any, else in vertices.
     void DrawTriangles(size_t first, size_t count);
     void DrawLines(size_t first, size_t count);
+    /// One triangle with no vertex data, for a shader that includes "screen.glsl".
+    static void DrawOverScreen();
 
 private:
     void UploadBytes(std::span<const std::byte> vertices, std::span<const uint32_t> indices);

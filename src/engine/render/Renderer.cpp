@@ -1,0 +1,237 @@
+#include "engine/render/Renderer.h"
+
+#include <limits>
+
+#include <GLES3/gl3.h>
+
+#include "engine/animation/Animator.h"
+#include "engine/assets/Model.h"
+#include "engine/platform/Host.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/PostVolume.h"
+
+namespace Engine {
+namespace {
+
+constexpr int shadowUnit = 1;
+constexpr int firstPublishedUnit = 2;
+
+enum class Depth { Ignore, Test, TestAndWrite };
+enum class Faces { Front, Back, Both };
+enum class Blend { Off, Straight, Premultiplied };
+
+void SetState(Depth depth, Faces faces, Blend blend) {
+    const auto enable = [](GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); };
+    enable(GL_DEPTH_TEST, depth != Depth::Ignore);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(depth == Depth::TestAndWrite);
+    enable(GL_CULL_FACE, faces != Faces::Both);
+    glFrontFace(GL_CW);
+    glCullFace(faces == Faces::Front ? GL_BACK : GL_FRONT);
+    enable(GL_BLEND, blend != Blend::Off);
+    glBlendFunc(blend == Blend::Straight ? GL_SRC_ALPHA : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Clear(Framebuffer& target) {
+    target.Bind();
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+bool IsOpaque(const ModelRenderer& renderer) {
+    return renderer.tint.a >= 1 && renderer.passTag.empty();
+}
+
+PixelSize PictureSize(const QualityPreset& quality) {
+    const Vec2 resolution(Screen::Resolution());
+    const float scale = std::min(quality.pictureScale, float(quality.maxRows) / resolution.y);
+    return glm::max(PixelSize(glm::round(resolution * scale)), 1);
+}
+
+}  // namespace
+
+void Renderer::Draw(Framebuffer& screen) {
+    if (const Ref<Camera> camera = Camera::Main()) {
+        DrawWorld(*camera, screen);
+    } else {
+        Clear(screen);
+    }
+    counts = drawList.TakeCounts();
+
+    screen.Bind();
+    SetState(Depth::Ignore, Faces::Both, Blend::Premultiplied);
+    if (const Graphics::Overlay& overlay = Graphics::GetOverlay()) overlay(screen.Size());
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::DrawWorld(const Camera& camera, Framebuffer& screen) {
+    const QualityPreset quality = Graphics::Quality();
+    const Sky sky = Lighting::Current().skybox ? *Lighting::Current().skybox : Sky();
+    const Viewpoint view = camera.CurrentView();
+    const float aspect = float(screen.Size().x) / float(screen.Size().y);
+
+    Animator::PoseAllForDrawing();
+    drawList.Gather(view.position, camera.hideCharactersWithin);
+    FrameUniforms uniforms(view, camera.Projection(aspect), sky);
+    frustum = Frustum(uniforms.viewProjection);
+    shadows = uniforms.HasSun() ? quality.shadows : ShadowMode::None;
+    if (shadows != ShadowMode::None) DrawShadows(uniforms.FitShadowMap(quality), quality.shadowMapSize);
+    UploadUniforms(uniforms);
+
+    passes.clear();
+    passesRun = 0;
+    for (const auto& feature : Graphics::Features()) {
+        if (feature) feature->AddPasses(passes);
+    }
+    std::ranges::stable_sort(passes, {}, &CustomPass::PassEvent);
+
+    ownPicture.Resize(PictureSize(quality), quality.samples);
+    picture = ownPicture.Size() == screen.Size() && quality.samples <= 1 ? &screen : &ownPicture;
+    Clear(*picture);
+    RunPassesBefore(PassEvent::afterOpaques);
+    DrawOpaques();
+    DrawOutlines(view.fieldOfView);
+    SetState(Depth::Test, Faces::Both, Blend::Off);
+    skyPainter.Draw(sky, view, aspect);
+
+    RunPassesBefore(PassEvent::afterTransparents);
+    DrawFromBack([](const ModelRenderer& renderer) { return !IsOpaque(renderer) && renderer.passTag.empty(); });
+    SetState(Depth::Test, Faces::Both, Blend::Premultiplied);
+    spritePainter.DrawInWorld(view);
+    RunPassesBefore(std::numeric_limits<int>::max());
+    for (CustomPass* pass : passes) pass->CleanUp(*this);
+
+    if (picture != &screen) {
+        if (quality.samples > 1) {
+            resolved.Resize(ownPicture.Size());
+            ownPicture.CopyTo(resolved);
+        }
+        (quality.samples > 1 ? resolved : ownPicture).CopyTo(screen);
+        screen.Bind();
+    }
+    SetState(Depth::Ignore, Faces::Both, Blend::Premultiplied);
+    DrawVignettes();
+    spritePainter.DrawInFront(view);
+    if (Host::Current().wantsGizmos) spritePainter.DrawGizmos();
+}
+
+void Renderer::DrawShadows(const Mat4& sunViewProjection, int mapSize) {
+    shadowMap.Resize(PixelSize(mapSize));
+    Clear(shadowMap);
+    // The faces turned from the sun bound a shadow as well as the others do, are never lit themselves, and leave out
+    // the ground, which would fill the whole map.
+    SetState(Depth::TestAndWrite, Faces::Back, Blend::Off);
+    const Frustum lit(sunViewProjection);
+    for (const DrawItem& item : drawList.Items()) {
+        if (!item.renderer->castShadows || !IsOpaque(*item.renderer) || !lit.Sees(item.bounds)) continue;
+        Shader& shader = UseShader("shaders/shadow.glsl", item);
+        shader.Set("sunViewProjection", sunViewProjection);
+        drawList.Draw(item, shader);
+    }
+    drawList.TakeCounts();
+    shadowMap.BindTexture(shadowUnit);
+}
+
+void Renderer::DrawOpaques() {
+    SetState(Depth::TestAndWrite, Faces::Front, Blend::Off);
+    for (const DrawItem& item : drawList.Items()) {
+        if (IsOpaque(*item.renderer) && frustum.Sees(item.bounds)) DrawLit(item);
+    }
+}
+
+void Renderer::DrawOutlines(float fieldOfView) {
+    SetState(Depth::TestAndWrite, Faces::Back, Blend::Off);
+    const float heightPerMetre = 2 * std::tan(Radians(fieldOfView / 2));
+    for (const Outline* outline : Outline::All()) {
+        for (const DrawItem& item : drawList.Items()) {
+            if (std::ranges::count(outline->renderers, item.renderer, &Ref<ModelRenderer>::Get) == 0) continue;
+            Shader& shader = UseShader("shaders/outline.glsl", item);
+            shader.Set("swell", outline->width / 1000 * heightPerMetre);
+            shader.Set("lineColor", outline->color.Rgba());
+            drawList.Draw(item, shader);
+        }
+    }
+}
+
+template <class Filter>
+void Renderer::DrawFromBack(const Filter& filter) {
+    SetState(Depth::Test, Faces::Front, Blend::Straight);
+    for (auto item = drawList.Items().rbegin(); item != drawList.Items().rend(); ++item) {
+        if (filter(*item->renderer) && frustum.Sees(item->bounds)) DrawLit(*item);
+    }
+}
+
+void Renderer::DrawLit(const DrawItem& item) {
+    const ModelRenderer& renderer = *item.renderer;
+    Shader& shader = UseShader(renderer.shader.empty() ? "shaders/lit.glsl" : renderer.shader.c_str(), item);
+    shader.Set("tint", ToLinear(renderer.tint));
+    shader.Set("flash", renderer.CurrentFlash().Rgba());
+    shader.Set("surface", Vec2(renderer.rim, renderer.unlit));
+    shader.Set("shadowMap", shadowUnit);
+    int unit = firstPublishedUnit;
+    for (auto& [name, texture] : published) {
+        texture.BindTexture(unit);
+        shader.Set(name, unit++);
+    }
+    drawList.Draw(item, shader);
+}
+
+void Renderer::DrawVignettes() {
+    for (const PostVolume* volume : PostVolume::All()) {
+        const float intensity = volume->vignette ? Clamp01(volume->vignette->intensity * volume->weight) : 0;
+        if (intensity == 0) continue;
+        const Color color = volume->vignette->color;
+        vignetteShader.Use();
+        vignetteShader.Set("edgeColor", Vec4(color.Rgb(), color.a * Clamp01(intensity * 2)));
+        vignetteShader.Set("ramp", Vec2(1.05f - 0.85f * intensity, 1.7f - 0.4f * intensity));
+        VertexBuffer::DrawOverScreen();
+    }
+}
+
+void Renderer::RunPassesBefore(int event) {
+    while (passesRun < passes.size() && passes[passesRun]->PassEvent() < event) passes[passesRun++]->Execute(*this);
+}
+
+Shader& Renderer::UseShader(std::string_view key, const DrawItem& item) {
+    const bool skinned = item.model->IsSkinned();
+    const std::tuple variant(key, skinned, shadows);
+    auto found = shaders.find(variant);
+    if (found == shaders.end()) {
+        const std::string defines =
+            fmt::format("#define SHADOW_TAPS {}\n{}", int(shadows), skinned ? "#define SKINNED\n" : "");
+        found = shaders.emplace(variant, Shader(std::string(key), defines)).first;
+    }
+    found->second.Use();
+    return found->second;
+}
+
+void Renderer::UploadUniforms(const FrameUniforms& uniforms) {
+    glBindBufferBase(GL_UNIFORM_BUFFER, Shader::frameBinding, uniformBuffer.Get());
+    glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
+}
+
+void Renderer::PublishPicture(const std::string& textureName) {
+    if (spare.empty()) spare.emplace_back(Framebuffer::Kind::Color);
+    Framebuffer& copy = published.insert_or_assign(textureName, std::move(spare.back())).first->second;
+    spare.pop_back();
+    copy.Resize(picture->Size());
+    picture->CopyTo(copy);
+    picture->Bind();
+}
+
+void Renderer::ReleaseTexture(const std::string& textureName) {
+    if (auto entry = published.extract(textureName)) spare.push_back(std::move(entry.mapped()));
+}
+
+void Renderer::DrawRenderers(LayerMask layers, std::span<const std::string> passTags) {
+    DrawFromBack([&](const ModelRenderer& renderer) {
+        return layers.Contains(renderer.Owner().GetLayer()) &&
+               (renderer.passTag.empty() || std::ranges::count(passTags, renderer.passTag) > 0);
+    });
+}
+
+}  // namespace Engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/FrameUniforms.h"
+#include "engine/render/RenderFeature.h"
+#include "engine/render/SkyPainter.h"
+#include "engine/render/SpritePainter.h"
+#include "engine/render/gl/Framebuffer.h"
+
+namespace Engine {
+
+class Camera;
+
+/// Draws the world from the main camera, then the overlay. It only reads: a game runs the same drawn or not.
+/// It needs a current OpenGL context for all its life.
+class Renderer : private RenderContext {
+public:
+    virtual ~Renderer() = default;
+
+    /// `screen` is a window or a picture of `Screen::Size()`.
+    void Draw(Framebuffer& screen);
+    /// The models in the last frame's view; their shadows are not counted.
+    DrawList::Counts LastCounts() const { return counts; }
+
+private:
+    void DrawWorld(const Camera& camera, Framebuffer& screen);
+    void DrawShadows(const Mat4& sunViewProjection, int mapSize);
+    void DrawOpaques();
+    void DrawOutlines(float fieldOfView);
+    template <class Filter>
+    void DrawFromBack(const Filter& filter);
+    void DrawLit(const DrawItem& item);
+    void DrawVignettes();
+    /// Runs the waiting passes whose events come before this one.
+    void RunPassesBefore(int event);
+
+    /// Chooses the variant that suits the item and the frame's shadows.
+    Shader& UseShader(std::string_view key, const DrawItem& item);
+    void UploadUniforms(const FrameUniforms& uniforms);
+
+    void PublishPicture(const std::string& textureName) override;
+    void ReleaseTexture(const std::string& textureName) override;
+    void DrawRenderers(LayerMask layers, std::span<const std::string> passTags) override;
+
+    DrawList drawList;
+    SkyPainter skyPainter;
+    SpritePainter spritePainter;
+    Shader vignetteShader{"shaders/vignette.glsl"};
+    /// By key, whether skinned, and shadow mode.
+    std::map<std::tuple<std::string, bool, ShadowMode>, Shader, std::less<>> shaders;
+    GlName uniformBuffer{GlName::Kind::Buffer};
+
+    Framebuffer shadowMap{Framebuffer::Kind::Shadow};
+    Framebuffer ownPicture{Framebuffer::Kind::Picture};
+    Framebuffer resolved{Framebuffer::Kind::Color};
+    std::map<std::string, Framebuffer> published;
+    /// Released textures, kept for the next frame's use.
+    std::vector<Framebuffer> spare;
+
+    // Of the frame being drawn.
+    Framebuffer* picture = nullptr;
+    Frustum frustum{Mat4(1)};
+    ShadowMode shadows = ShadowMode::None;
+    std::vector<CustomPass*> passes;
+    size_t passesRun = 0;
+    DrawList::Counts counts;
+};
+
+}  // namespace Engine
