@@ -189,7 +189,7 @@ std::optional<size_t> CapsuleMover::Slide(State& moving, float deltaTime, bool m
         deltaTime *= 1 - impact.fraction;
 
         MotorHit hit{MotorHit::Kind::Movement, obstacle->collider, impact.normal, impact.point};
-        hit.stability.isStable = IsWalkable(impact.normal) && StandingNormal(*contact, moving.position);
+        hit.stability.isStable = IsWalkable(impact.normal) && StandingNormal(*contact);
         controller->ProcessHitStability(*obstacle->collider, impact.normal, impact.point, hit.stability);
         hits.push_back(hit);
 
@@ -248,7 +248,7 @@ std::optional<CapsuleMover::Footing> CapsuleMover::FindGround(Vec3 from, float r
     const auto first = Cast(from, drop, false);
     if (!first) return std::nullopt;
     from += drop * first->impact.fraction;
-    if (const auto normal = StandingNormal(*first, from)) return standOn(from, *normal, *first);
+    if (const auto normal = StandingNormal(*first)) return standOn(from, *normal, *first);
 
     // It leans on something steep, which may have a floor at its foot, or form a gutter with another slope.
     const Vec3 slide =
@@ -256,7 +256,7 @@ std::optional<CapsuleMover::Footing> CapsuleMover::FindGround(Vec3 from, float r
     const auto second = Cast(from, slide, false);
     if (!second) return std::nullopt;
     from += slide * second->impact.fraction;
-    if (const auto normal = StandingNormal(*second, from)) return standOn(from, *normal, *second);
+    if (const auto normal = StandingNormal(*second)) return standOn(from, *normal, *second);
     const Vec3 between = Normalized(first->impact.normal + second->impact.normal);
     const bool inGutter = Dot(first->impact.normal, Level(second->impact.normal)) < 0 && IsWalkable(between);
     return inGutter ? std::optional(standOn(from, between, *second)) : std::nullopt;
@@ -293,22 +293,22 @@ std::optional<Impact> CapsuleMover::Ray(Vec3 from, Vec3 motion) const {
     return nearest;
 }
 
-std::optional<Vec3> CapsuleMover::StandingNormal(const Contact& contact, Vec3 position) const {
+std::optional<Vec3> CapsuleMover::StandingNormal(const Contact& contact) const {
     const auto& [impact, obstacle] = contact;
     if (obstacle->isCharacter || impact.normal.y <= 0) return std::nullopt;
     if (!motor->stableGroundLayers.Contains(obstacle->collider->Owner().GetLayer())) return std::nullopt;
     if (impact.normal == up) return up;
 
     // On an edge the contact's normal tells where the capsule is, not how the ground lies; so look just beyond it.
-    constexpr float beyond = 0.02f, above = 0.05f;
-    const auto surface = Ray(impact.point - Normalized(Level(impact.normal)) * beyond + up * above, -up * (2 * above));
+    constexpr float beyond = 0.02f, before = 0.08f, above = 0.05f;
+    const Vec3 outward = Normalized(Level(impact.normal));
+    const auto surface = Ray(impact.point - outward * beyond + up * above, -up * (2 * above));
     const bool hasTop = surface && surface->fraction > 0 && IsWalkable(surface->normal);
     if (IsWalkable(impact.normal))
         return hasTop && surface->normal.y > impact.normal.y ? surface->normal : impact.normal;
 
     // Far out on an edge it stands only if that is a step's, with a floor close below.
-    const Vec3 axis = position + capsule.a;
-    if (hasTop && Ray({axis.x, impact.point.y, axis.z}, -up * (motor->maxStepHeight + motor->skinWidth))) {
+    if (hasTop && Ray(impact.point + outward * before, -up * (motor->maxStepHeight + motor->skinWidth))) {
         return surface->normal;
     }
     return std::nullopt;

@@ -65,8 +65,8 @@ private:
 
     std::optional<Contact> Cast(Vec3 from, Vec3 motion, bool withCharacters) const;
     std::optional<Impact> Ray(Vec3 from, Vec3 motion) const;
-    /// The normal of the ground that the capsule would stand on, touching this from `position`.
-    std::optional<Vec3> StandingNormal(const Contact& contact, Vec3 position) const;
+    /// The normal of the ground that the capsule would stand on by this contact.
+    std::optional<Vec3> StandingNormal(const Contact& contact) const;
     CapsuleShape ShapeAt(Vec3 position, float inset = 0) const;
     bool IsWalkable(Vec3 normal) const { return normal.y >= minGroundNormalY; }
 
