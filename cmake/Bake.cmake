@@ -35,6 +35,21 @@ endfunction()
 bake_each(model models glb)
 bake_file(clips clips models/clips.glb)
 
+# A map's navigation data comes from its template, whose mesh colliders may name baked models (docs/physics.md).
+get_target_property(models baked SOURCES)
+list(FILTER models INCLUDE REGEX "\\.glb$")
+file(GLOB code tools/bake/navigation/* src/engine/navigation/NavMeshBaking.cpp src/engine/navigation/NavMeshData.*)
+file(GLOB maps CONFIGURE_DEPENDS content/templates/maps/*.json)
+foreach(map IN LISTS maps)
+    cmake_path(GET map STEM name)
+    set(key navigation/${name}.nav)
+    set(depfile ${CMAKE_BINARY_DIR}/baked_from/${key}.d)
+    add_custom_command(OUTPUT ${baked}/${key}
+        COMMAND bake navigation ${PROJECT_SOURCE_DIR}/content templates/maps/${name} ${baked}/${key} --depfile ${depfile}
+        DEPENDS ${map} ${code} ${models} DEPFILE ${depfile} COMMENT "Baking ${key}" VERBATIM)
+    target_sources(baked PRIVATE ${baked}/${key})
+endforeach()
+
 file(GLOB_RECURSE drawings RELATIVE ${art} CONFIGURE_DEPENDS ${art}/*.svg)
 foreach(drawing IN LISTS drawings)
     cmake_path(REPLACE_EXTENSION drawing LAST_ONLY png OUTPUT_VARIABLE key)

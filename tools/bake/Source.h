@@ -58,6 +58,7 @@ public:
 
     /// `name` is relative to the folder and has no extension.
     Source Open(const std::string& name);
+    const std::filesystem::path& Root() const { return root; }
     bool Contains(const std::string& name) const;
     std::vector<std::filesystem::path> FilesRead() const;
 

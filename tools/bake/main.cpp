@@ -8,6 +8,7 @@
 #include "bake/Gltf.h"
 #include "bake/clips/ClipSet.h"
 #include "bake/model/ShapeList.h"
+#include "bake/navigation/MapNavigation.h"
 #include "engine/core/EngineError.h"
 
 namespace {
@@ -18,6 +19,7 @@ using namespace Bake;
 using Step = std::string (*)(SourceFolder& folder, const std::string& name);
 
 const std::map<std::string, Step> steps = {
+    {"navigation", BuildNavigation},
     {"model", [](SourceFolder& folder, const std::string& name) { return ToGlb(BuildMesh(folder, name)); }},
     {"clips", [](SourceFolder& folder, const std::string& name) { return ToGlb(BuildClips(folder, name)); }},
 };

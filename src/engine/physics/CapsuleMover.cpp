@@ -92,7 +92,8 @@ void CapsuleMover::Move(Vec3 velocity, float deltaTime, bool mayGround) {
     const std::optional<size_t> stepHit = Slide(state, deltaTime, mayGround);
     if (stepHit && start.groundNormal) TryStep(start, deltaTime, *stepHit);
 
-    if (state.groundNormal) {
+    const bool isWedged = mayGround && velocity.y < 0 && state.velocity.y == 0;
+    if (state.groundNormal || isWedged) {
         Land(motor->maxStepHeight);
     } else if (mayGround && state.velocity.y <= 0) {
         Land(2 * motor->skinWidth);
@@ -238,28 +239,31 @@ void CapsuleMover::TryStep(const State& start, float deltaTime, size_t stepHit) 
 }
 
 std::optional<CapsuleMover::Footing> CapsuleMover::FindGround(Vec3 from, float reach) const {
-    const auto standOn = [](Vec3 position, Vec3 normal, const Contact& contact) {
-        return Footing{position, {true, normal, contact.impact.point, contact.obstacle->collider}};
-    };
     // Starting a little high brings back a capsule that has grazed into the floor.
     const float lift = 2 * motor->skinWidth;
-    const Vec3 drop = -up * (reach + 2 * lift);
     from += up * lift;
-    const auto first = Cast(from, drop, false);
-    if (!first) return std::nullopt;
-    from += drop * first->impact.fraction;
-    if (const auto normal = StandingNormal(*first)) return standOn(from, *normal, *first);
+    reach += lift;
+    // What it first leans on may be steep and yet have a floor at its foot, so it slides on as it would in a fall.
+    std::array<Vec3, maxSlides> walls;
+    Vec3 direction = -up;
+    for (size_t i = 0; i < walls.size(); ++i) {
+        const float length = std::max(reach, 2 * lift) + lift;
+        const auto contact = Cast(from, direction * length, false);
+        if (!contact) break;
+        const Impact& impact = contact->impact;
+        from += direction * (length * impact.fraction);
+        reach -= length * impact.fraction;
 
-    // It leans on something steep, which may have a floor at its foot, or form a gutter with another slope.
-    const Vec3 slide =
-        Normalized(Clipped(drop, first->impact.normal)) * (reach * (1 - first->impact.fraction) + 4 * lift);
-    const auto second = Cast(from, slide, false);
-    if (!second) return std::nullopt;
-    from += slide * second->impact.fraction;
-    if (const auto normal = StandingNormal(*second)) return standOn(from, *normal, *second);
-    const Vec3 between = Normalized(first->impact.normal + second->impact.normal);
-    const bool inGutter = Dot(first->impact.normal, Level(second->impact.normal)) < 0 && IsWalkable(between);
-    return inGutter ? std::optional(standOn(from, between, *second)) : std::nullopt;
+        std::optional<Vec3> normal = StandingNormal(*contact);
+        if (!normal) {
+            walls[i] = impact.normal;
+            direction = Normalized(SlideInAir(-up, std::span(walls).first(i + 1)));
+            // Steep surfaces that leave no steep way down between them are a gutter or a wedge, and hold it up.
+            if (i > 0 && (direction == Vec3(0) || Length(Level(direction)) >= minGroundNormalY)) normal = up;
+        }
+        if (normal) return Footing{from, {true, *normal, impact.point, contact->obstacle->collider}};
+    }
+    return std::nullopt;
 }
 
 void CapsuleMover::Land(float reach) {

@@ -1,7 +1,6 @@
-#include "engine/physics/CharacterMotor.h"
-
 #include "engine/assets/Model.h"
-#include "engine/core/Time.h"
+#include "engine/math/Random.h"
+#include "engine/physics/CharacterMotor.h"
 #include "engine/physics/MeshCollider.h"
 #include "support/TestApp.h"
 
@@ -78,7 +77,8 @@ std::vector<Block> Tiles() {
 std::shared_ptr<Model> Cube(Vec3 size) {
     ModelMesh mesh;
     for (int i = 0; i < 8; ++i) mesh.vertices.push_back({size * (Vec3(i & 1, i >> 1 & 1, i >> 2) - 0.5f)});
-    mesh.indices = {0, 1, 3, 0, 3, 2, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4, 2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 3, 7, 1, 7, 5};
+    mesh.indices = {0, 1, 3, 0, 3, 2, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
+                    2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 3, 7, 1, 7, 5};
     auto model = std::make_shared<Model>();
     model->meshes.push_back(mesh);
     return model;
@@ -124,26 +124,78 @@ const Course courses[] = {
     {"down a ramp", {pavement, Slope(40)}, {0, 3.5f, 6}, {0, 0, -8}, {0, 0, -8.8f}, 0.2f},
     {"standing on a ramp", {pavement, Slope(40)}, {0, 1.785f, 4}, {0, 0, 0}, {0, 1.785f, 4}, 0.01f, Course::Rests},
     {"a slope too steep", {pavement, Slope(60)}, {0, 0, 0}, {0, 0, 3}, {0, 0, 1.8f}, 0.02f, Course::Rests},
-    {"down a slope too steep", {pavement, Slope(60)}, {0, 2.5f, 3}, {0, 0, 1}, {0, 0, 1.8f}, 0.02f, Course::FallsAndRests},
+    {"down a slope too steep",
+     {pavement, Slope(60)},
+     {0, 2.5f, 3},
+     {0, 0, 1},
+     {0, 0, 1.8f},
+     0.02f,
+     Course::FallsAndRests},
     {"up stairs", Stairs(0.3f, 0.4f), {0, 0, 0}, {0, 0, 3}, {0, 1.5f, 6}, 0.5f},
     {"up narrow stairs slowly", Stairs(0.2f, 0.22f), {0, 0, 1.5f}, {0, 0, 1}, {0, 1, 3.3f}, 0.3f},
     {"down stairs", Stairs(0.3f, 0.3f), {0, 1.5f, 4}, {0, 0, -3}, {0, 0, -2}, 0.3f},
-    {"stairs along a wall", Stairs(0.3f, 0.4f, {pavement, {{1.5f, 2, 5}, {1, 4, 20}}}), {0.65f, 0, 0}, {2, 0, 3}, {0.65f, 1.5f, 6}, 0.5f},
+    {"stairs along a wall",
+     Stairs(0.3f, 0.4f, {pavement, {{1.5f, 2, 5}, {1, 4, 20}}}),
+     {0.65f, 0, 0},
+     {2, 0, 3},
+     {0.65f, 1.5f, 6},
+     0.5f},
     {"a step too high", Stairs(0.45f, 1), {0, 0, 0}, {0, 0, 3}, {0, 0, 1.65f}, 0.02f, Course::Rests},
     {"a wall", {pavement, {{0, 1, 2.5f}, {20, 2, 1}}}, {0, 0, 0}, {0, 0, 3}, {0, 0, 1.65f}, 0.01f, Course::Rests},
     {"along a wall", {pavement, {{0, 1, 2.5f}, {20, 2, 1}}}, {0, 0, 0}, {2, 0, 3}, {4, 0, 1.65f}},
     {"a low ceiling", {pavement, {{0, 2, 3}, {20, 1, 2}}}, {0, 0, 0}, {0, 0, 3}, {0, 0, 1.65f}, 0.02f, Course::Rests},
-    {"an acute corner", {pavement, {{0, 1, 4}, {0, 2, 12}, {0, 15, 0}}, {{0, 1, 4}, {0, 2, 12}, {0, -15, 0}}},
-     {0.4f, 0, 0}, {0, 0, 3}, {0, 0, 2.65f}, 0.03f, Course::Rests},
-    {"a wide corner", {pavement, {{0, 1, 2}, {0, 2, 12}, {0, 70, 0}}, {{0, 1, 2}, {0, 2, 12}, {0, -70, 0}}},
-     {0.3f, 0, 0}, {0, 0, 3}, {0, 0, 1.63f}, 0.03f, Course::Rests},
+    {"an acute corner",
+     {pavement, {{0, 1, 4}, {0, 2, 12}, {0, 15, 0}}, {{0, 1, 4}, {0, 2, 12}, {0, -15, 0}}},
+     {0.4f, 0, 0},
+     {0, 0, 3},
+     {0, 0, 2.65f},
+     0.03f,
+     Course::Rests},
+    {"a wide corner",
+     {pavement, {{0, 1, 2}, {0, 2, 12}, {0, 70, 0}}, {{0, 1, 2}, {0, 2, 12}, {0, -70, 0}}},
+     {0.3f, 0, 0},
+     {0, 0, 3},
+     {0, 0, 1.63f},
+     0.03f,
+     Course::Rests},
     {"a ledge", {pavement, {{0, 1, 0}, {4, 2, 4}}}, {0, 2, 0}, {0, 0, 3}, {0, 0, 6}, 0.2f, Course::Falls},
-    {"a gutter", {{{0, 0, 0}, {0, 6, 6}, {0, 0, 25}}, {{0, 0, 0}, {0, 6, 6}, {0, 0, -25}}},
-     {0.2f, 2, 0}, {0, 0, 0}, {0, 0.48f, 0}, 0.02f, Course::FallsAndRests},
-    {"inside a crate", {pavement, {{0, 1, 0}, {2, 2, 2}}}, {0.4f, 0, 0}, {0, 0, 0}, {1.35f, 0, 0}, 0.02f, Course::Rests, true},
-    {"inside a house", {pavement, {{0, 1.5f, 0}, {9, 3, 9}}}, {0, 0, 0}, {0, 0, 0}, {0, 3, 0}, 0.02f, Course::Rests, true},
-    {"30 m/s at a thin wall", {pavement, {{0, 1, 5}, {20, 2, 0.01f}}}, {0, 0, 0}, {0, 0, 30}, {0, 0, 4.645f}, 0.01f, Course::Rests},
-    {"a long fall on a thin floor", {{{0, 0, 0}, {9, 0, 9}}}, {0, 25, 0}, {0, 0, 0}, {0, 0, 0}, 0.01f, Course::FallsAndRests},
+    {"a gutter",
+     {{{0, 0, 0}, {0, 6, 6}, {0, 0, 25}}, {{0, 0, 0}, {0, 6, 6}, {0, 0, -25}}},
+     {0.2f, 2, 0},
+     {0, 0, 0},
+     {0, 0.48f, 0},
+     0.02f,
+     Course::FallsAndRests},
+    {"inside a crate",
+     {pavement, {{0, 1, 0}, {2, 2, 2}}},
+     {0.4f, 0, 0},
+     {0, 0, 0},
+     {1.35f, 0, 0},
+     0.02f,
+     Course::Rests,
+     true},
+    {"inside a house",
+     {pavement, {{0, 1.5f, 0}, {9, 3, 9}}},
+     {0, 0, 0},
+     {0, 0, 0},
+     {0, 3, 0},
+     0.02f,
+     Course::Rests,
+     true},
+    {"30 m/s at a thin wall",
+     {pavement, {{0, 1, 5}, {20, 2, 0.01f}}},
+     {0, 0, 0},
+     {0, 0, 30},
+     {0, 0, 4.645f},
+     0.01f,
+     Course::Rests},
+    {"a long fall on a thin floor",
+     {{{0, 0, 0}, {9, 0, 9}}},
+     {0, 25, 0},
+     {0, 0, 0},
+     {0, 0, 0},
+     0.01f,
+     Course::FallsAndRests},
 };
 
 TEST(CharacterMotor, NeverTunnelsJittersOrSticks) {
@@ -190,6 +242,51 @@ TEST(CharacterMotor, TwentyPressingOnOnePointComeToRestSideBySide) {
     walkers.back()->goal = walkers.back()->motor->Position() * 4.f;
     app.Run(2);
     EXPECT_GT(Length(walkers.back()->motor->Position()), 4);
+}
+
+TEST(CharacterMotor, RoamingThroughRubbleNeverEndsInsideItOrHungInTheAir) {
+    TestApp app;
+    RandomGenerator random;
+    std::vector<Block> blocks{pavement};
+    for (int i = 0; i < 120; ++i) {
+        const Vec3 center = random.InsideUnitSphere() * Vec3(14, 1, 14),
+                   size = glm::abs(random.InsideUnitSphere()) * 4.f;
+        blocks.push_back({center, size, random.InsideUnitSphere() * (i % 2 ? Vec3(90) : Vec3(0, 90, 0))});
+    }
+    Build(blocks);
+    std::vector<Ref<Walker>> walkers;
+    for (int i = 0; i < 20; ++i) walkers.emplace_back(AddWalker(app, Vec3(i - 10, 5, 0)));
+
+    for (int round = 0; round < 40; ++round) {
+        for (const Ref<Walker>& walker : walkers) {
+            walker->goal = random.InsideUnitSphere() * 14.f;
+            if (random.Value() > 0.3f) continue;
+            walker->takeOff = {0, 9, 0};
+            walker->motor->ForceUnground();
+        }
+        for (int frame = 0; frame < 60; ++frame) {
+            app.Frames();
+            for (const Ref<Walker>& walker : walkers) {
+                const Vec3 feet = walker->motor->Position();
+                ASSERT_GT(feet.y, -0.02f);
+                for (const float height : {radius, 0.9f, 1.8f - radius}) {
+                    Ref<Collider> inside[1];
+                    ASSERT_EQ(Physics::OverlapSphere(feet + Axis::up * height, radius - 0.03f, inside,
+                                                     LayerMask::Of({"Default"})),
+                              0);
+                }
+            }
+        }
+    }
+    for (const Ref<Walker>& walker : walkers) {
+        walker->goal.reset();
+        walker->wish = Vec3(0);
+    }
+    app.Run(4);
+    for (const Ref<Walker>& walker : walkers) {
+        EXPECT_TRUE(walker->motor->IsStableOnGround());
+        EXPECT_LT(walker->RecentTravel(), 0.02f);
+    }
 }
 
 TEST(CharacterMotor, SlidesOffAnotherCharactersHead) {
