@@ -20,7 +20,7 @@ void BoneAttachment::OnCreate() {
 }
 
 void BoneAttachment::CollectColliders() {
-    const std::vector<Ref<Component>> found = Owner().GetComponentsInChildren<Component>(Inactive::Include);
+    const std::vector<Ref<Collider>> found = Owner().GetComponentsInChildren<Collider>(Inactive::Include);
     colliders.assign(found.begin(), found.end());
 }
 

@@ -57,6 +57,8 @@ struct StateMachine {
         int nameHash = 0;
         Motion motion;
         bool loop = false;
+        /// The play position at which it is entered.
+        float start = 0;
         /// In order of time.
         std::vector<ClipEvent> events;
         std::vector<Transition> transitions;

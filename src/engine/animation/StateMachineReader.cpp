@@ -12,7 +12,14 @@ namespace {
 enum class ParameterType { Float, Int, Bool, Trigger };
 
 /// A value that may be written without its brackets when it is the only one.
-std::span<const Json> OneOrMany(const Json& json) { return json.IsArray() ? json.AsArray() : std::span(&json, 1); }
+std::span<const Json> OneOrMany(const Json& json) {
+    return json.IsArray() ? json.AsArray() : std::span(&json, 1);
+}
+
+float ReadPercent(const Json& json) {
+    if (json.AsFloat() < 0 || json.AsFloat() > 100) throw EngineError("expected a percentage");
+    return json.AsFloat() / 100;
+}
 
 class StateMachineReader {
 public:
@@ -106,10 +113,12 @@ private:
     }
 
     void ReadState(int index, const Json& json) {
-        AllowOnly(json, {"clip", "blend", "points", "speed", "loop", "when", "on", "fade", "next", "events", "behaviours"});
+        AllowOnly(json, {"clip", "blend", "points", "speed", "loop", "from", "when", "on", "fade", "next", "events",
+                         "behaviours"});
         State& state = machine.states[index];
         state.motion = ReadMotion(json);
         Member(json, "loop", [&](const Json& loop) { state.loop = loop.AsBool(); });
+        Member(json, "from", [&](const Json& percent) { state.start = ReadPercent(percent); });
         if (json.Find("when") || json.Find("on")) machine.anyStateTransitions.push_back(ReadTransition(json, index));
 
         Member(json, "next", [&](const Json& list) {
@@ -123,10 +132,7 @@ private:
         });
         Member(json, "events", [&](const Json& events) {
             EachMember(events, [&](const std::string& name, const Json& times) {
-                for (const Json& time : OneOrMany(times)) {
-                    if (time.AsFloat() < 0 || time.AsFloat() > 100) throw EngineError("expected a percentage");
-                    state.events.push_back({name, time.AsFloat() / 100});
-                }
+                for (const Json& time : OneOrMany(times)) state.events.push_back({name, ReadPercent(time)});
             });
             std::ranges::stable_sort(state.events, {}, &StateMachine::ClipEvent::time);
         });
@@ -160,9 +166,11 @@ private:
             return condition;
         }
         using enum Condition::Test;
-        for (const auto& [sign, test] : {std::pair<std::string_view, Condition::Test>{"< ", Less}, {"> ", Greater}, {"!= ", NotEqual}}) {
+        for (const auto& [sign, test] :
+             {std::pair<std::string_view, Condition::Test>{"< ", Less}, {"> ", Greater}, {"!= ", NotEqual}}) {
             if (!json.AsString().starts_with(sign)) continue;
-            if (const auto number = ParseNumber<float>(json.AsString().substr(sign.size()))) return {parameter, test, {*number}};
+            if (const auto number = ParseNumber<float>(json.AsString().substr(sign.size())))
+                return {parameter, test, {*number}};
         }
         throw EngineError(R"(expected a comparison such as "< 1", "> 1" or "!= 1")");
     }
@@ -212,6 +220,8 @@ private:
 
 }  // namespace
 
-void StateMachine::ReadJson(const Json& json, Reader& reader) { StateMachineReader(*this, reader).Read(json); }
+void StateMachine::ReadJson(const Json& json, Reader& reader) {
+    StateMachineReader(*this, reader).Read(json);
+}
 
 }  // namespace Engine

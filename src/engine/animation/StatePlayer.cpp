@@ -18,7 +18,7 @@ StatePlayer::StatePlayer(Animator& animator, const StateMachine& machine, const 
         for (const auto& behaviour : state.behaviours) copies.push_back(behaviour->Clone());
     }
     plays.reserve(maxPlays);
-    plays.push_back({machine.entry});
+    plays.push_back({machine.entry, machine.states[machine.entry].start});
     Advance(0);
     mixes[1 - latest] = mixes[latest];
 }
@@ -55,7 +55,9 @@ void StatePlayer::Take(const StateMachine::Transition& transition) {
     pulled &= ~transition.triggers;
     Tell(&StateBehaviour::OnStateExit);
     if (plays.size() == maxPlays) plays.erase(plays.begin());
-    plays.push_back(transition.fade > 0 ? Play{transition.target, 0, 0, 1 / transition.fade} : Play{transition.target});
+    const float start = machine.states[transition.target].start;
+    plays.push_back(transition.fade > 0 ? Play{transition.target, start, 0, 1 / transition.fade}
+                                        : Play{transition.target, start});
     raisedEvents = 0;
     Tell(&StateBehaviour::OnStateEnter);
 }

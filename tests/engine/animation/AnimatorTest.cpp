@@ -178,6 +178,23 @@ TEST_F(Animation, DampedWritesIgnoreTheFrameRateAndRefuseWhatIsNotFinite) {
     EXPECT_THAT(app.TakeErrors(), testing::HasSubstr("not finite"));
 }
 
+TEST_F(Animation, AttachmentsFollowInTheStepWhileTheyCanTouchAndBetweenStepsForDrawing) {
+    Provide(R"("Punch": {"clip": "punch"})");
+    Animator& animator = Spawn("figure.glb", R"(, "children": {"Fist": {"position": [0, 0.1, 0],
+        "BoneAttachment": {"bone": "LeftHand"}, "SphereCollider": {"isTrigger": true, "enabled": false}}})");
+    const SceneObject& fist = animator.Owner().Child(0);
+    Steps(2);
+    EXPECT_THAT(fist.Position(), IsNear(Vec3(0, 0.1f, 0)));
+    fist.Require<Collider>().SetEnabled(true);
+    Steps(2);
+    EXPECT_THAT(fist.Position(), IsNear(Vec3(-0.5f, 1.1f, 0.2f)));
+
+    Animator::PoseAllForDrawing();
+    const float drawn = Lerp(0.15f, 0.2f, Time::StepBlend());
+    EXPECT_THAT(fist.Position(), IsNear(Vec3(-0.5f, 1.1f, drawn)));
+    EXPECT_THAT(Vec3(animator.SkinMatrices()[1][3]), IsNear(Vec3(-0.5f, 1, drawn)));
+}
+
 TEST_F(Animation, AFaultyStateMachineIsAnErrorThatNamesTheFileAndThePlace) {
     const std::pair<const char*, const char*> cases[] = {
         {R"("A": {"clip": "fly"})", R"(/A/clip: there is no clip "fly")"},
