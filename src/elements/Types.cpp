@@ -1,11 +1,12 @@
 #include "elements/Types.h"
 
+#include "elements/pool/PoolManager.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace MySystem {
 
-void RegisterElementTypes([[maybe_unused]] Engine::TypeRegistry& types) {
-    // Types that content may name.
+void RegisterElementTypes(Engine::TypeRegistry& types) {
+    types.Add<GameElementSys::PoolSys::PoolManager>();
 }
 
 }  // namespace MySystem

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "framework/data/DataUtilities.h"
+#include "framework/data/IDataManager.h"
+
+namespace MySystem {
+
+/// The manager `T1` of a record `T2` that has a file of its own. A load or a save is refused, with false, while
+/// another is running.
+template <class T1, class T2>
+class ADataManager : public ASingleton<T1>, public IDataManager<T2> {
+public:
+    void Initialize() override {
+        if (LoadData()) this->isInitialized = true;
+    }
+
+    /// Starts a new record when neither the file nor its backup can be read.
+    bool LoadData() {
+        if (IsBusy()) return false;
+        Raised loading(isLoadingData);
+        const LoadDataResult<T2> result = DataUtilities::LoadData<T2>(FileName());
+        loading.Lower();
+        Adopt(result);
+        return true;
+    }
+
+    bool SaveData() {
+        if (IsBusy()) return false;
+        const Raised saving(isSavingData);
+        return DataUtilities::SaveData(FileName(), this->data.get()).IsCompleted();
+    }
+
+    Task<bool> TLoadData() {
+        if (IsBusy()) co_return false;
+        Raised loading(isLoadingData);
+        const LoadDataResult<T2> result = co_await DataUtilities::TLoadData<T2>(FileName());
+        loading.Lower();
+        Adopt(result);
+        co_return true;
+    }
+
+    Task<bool> TSaveData() {
+        if (IsBusy()) co_return false;
+        const Raised saving(isSavingData);
+        const SaveDataResult result = co_await DataUtilities::TSaveData(FileName(), this->data);
+        co_return result.IsCompleted();
+    }
+
+protected:
+    /// Without its extension.
+    virtual std::string FileName() const = 0;
+
+    bool isLoadingData = false;
+    bool isSavingData = false;
+
+private:
+    /// Holds a flag up until it is lowered or its scope is left, even by an exception or a cancelled task.
+    class Raised {
+    public:
+        explicit Raised(bool& flag) : flag(flag) { flag = true; }
+        ~Raised() { Lower(); }
+        void Lower() { flag = false; }
+
+    private:
+        bool& flag;
+    };
+
+    bool IsBusy() const { return isLoadingData || isSavingData; }
+
+    void Adopt(const LoadDataResult<T2>& result) {
+        this->data = result.IsCompleted() && result.Data() ? result.Data() : this->CreateData();
+        this->ProcessData();
+    }
+};
+
+}  // namespace MySystem

@@ -1,0 +1,182 @@
+#include "shell/app/GameManager.h"
+
+#include "engine/Application.h"
+#include "engine/assets/ProjectSettings.h"
+#include "engine/platform/Memory.h"
+#include "engine/platform/Preferences.h"
+#include "framework/core/ExtString.h"
+#include "framework/core/PlatformUtilities.h"
+#include "shell/app/StoreSettings.h"
+
+namespace MySystem {
+
+namespace {
+
+struct Statics {
+    bool calledLoad = false;
+    Event<> onApplicationFocus_True, onApplicationFocus_False, onSaveData;
+};
+
+/// Gives a start-up step three seconds, and logs how it fared. Its failure never reaches the caller.
+Task<> TAwaitStep(std::string_view title, Task<> step) {
+    const double deadline = Time::Unscaled() + 3;
+    co_await Until([&] { return step.IsDone() || Time::Unscaled() >= deadline; });
+    Log::Info("{}\n{}", title, ExtString::ToText(step.IsDone()));
+    if (step.IsDone()) Guarded([&] { step.Result(); });
+}
+
+Task<> TInitEngineServices() {
+    // The first use of the preference store reads its file.
+    Preferences::Flush();
+    co_return;
+}
+
+Task<> TInitAssetAddress() {
+    co_await Assets::LoadAsync<ProjectSettings>("settings/project");
+}
+
+bool IsOnPhone() {
+    return Host::Current().IsMobile() && !PlatformUtilities::IsPlatform_Editor();
+}
+
+}  // namespace
+
+void GameManager::Describe(Type<GameManager>& type) {
+    type.Field("enable_SaveGameWhenFocusTrue", &GameManager::enable_SaveGameWhenFocusTrue)
+        .Field("enable_SaveGameWhenFocusFalse", &GameManager::enable_SaveGameWhenFocusFalse)
+        .Field("enableTestMode", &GameManager::enableTestMode);
+}
+
+Event<>& GameManager::OnApplicationFocus_True() {
+    return AppLocal<Statics>().onApplicationFocus_True;
+}
+
+Event<>& GameManager::OnApplicationFocus_False() {
+    return AppLocal<Statics>().onApplicationFocus_False;
+}
+
+Event<>& GameManager::OnSaveData() {
+    return AppLocal<Statics>().onSaveData;
+}
+
+std::string GameManager::GgGameLink() {
+    return StoreSettings::PageOf(Host::Current().applicationId);
+}
+
+bool GameManager::EnableTestMode() {
+    return Instance() && Instance()->enableTestMode;
+}
+
+bool GameManager::CalledLoad() {
+    return AppLocal<Statics>().calledLoad;
+}
+
+void GameManager::SetCalledLoad(bool value) {
+    AppLocal<Statics>().calledLoad = value;
+}
+
+void GameManager::LateAwake() {
+    SetCalledLoad(false);
+    if (Host::Current().wantsTestMode) enableTestMode = true;
+}
+
+void GameManager::OnDestroy() {
+    ADontDestroySingleton::OnDestroy();
+    if (Instance()) return;
+    OnApplicationFocus_True().Clear();
+    OnApplicationFocus_False().Clear();
+}
+
+void GameManager::Initialize() {
+    if (CalledLoad()) return;
+    SetCalledLoad(true);
+    Start(TInitialize());
+}
+
+Task<> GameManager::TInitialize() {
+    Log::Info("GameManager - TInitialize Start");
+    co_await Delay(1, Clock::Unscaled);
+    co_await All(TAwaitStep("Engine services started:", TInitEngineServices()),
+                 TAwaitStep("Asset loading started:", TInitAssetAddress()));
+    StartLoad();
+    ProcessLoad();
+    EndLoad();
+    Log::Info("GameManager - TInitialize End");
+}
+
+void GameManager::StartLoad() {
+    Log::Info("GameManager - StartLoad");
+}
+
+void GameManager::ProcessLoad() {
+    Log::Info("GameManager - ProcessLoad");
+    InitializeChildren<IGameManager>(*this);
+}
+
+void GameManager::EndLoad() {
+    Log::Info("GameManager - EndLoad");
+    Application::Current().lowMemory.Add(this, &GameManager::Application_lowMemory);
+    isEnable_Focus = true;
+    isInitialized = true;
+}
+
+void GameManager::Application_lowMemory() {
+    Log::Warning("Application_lowMemory");
+}
+
+void GameManager::OnFocus(bool hasFocus) {
+    if (!isInitialized || isQuitting) return;
+    if (hasFocus && !isEnable_Focus.exchange(true)) {
+        Log::Info("OnApplicationFocus: EnableFocus");
+        return;
+    }
+    Log::Info("OnApplicationFocus: {}", ExtString::ToText(hasFocus));
+    Guarded([&] { (hasFocus ? OnApplicationFocus_True() : OnApplicationFocus_False()).RaiseUnguarded(); });
+    if (hasFocus ? enable_SaveGameWhenFocusTrue : enable_SaveGameWhenFocusFalse) SaveData();
+}
+
+void GameManager::SaveData() {
+    const Ref<GameManager> instance = Instance();
+    if (instance && instance->isInitialized && !instance->isQuitting) OnSaveData().Raise();
+}
+
+void GameManager::QuitGame() {
+    if (Instance()->isQuitting) return;
+    SaveData();
+    Instance()->isQuitting = true;
+    if (!PlatformUtilities::IsPlatform_Editor()) Application::Current().Quit();
+}
+
+void GameManager::OpenURL(const std::string& url) {
+    if (url.empty()) return;
+    DisableFocus();
+    Guarded<EngineError>([&] { Host::Current().OpenAddress(url); });
+}
+
+void GameManager::DisableFocus() {
+    Log::Info("IsEnalbleFocus: false");
+    SetIsEnable_Focus(false);
+}
+
+void GameManager::EnableFocus() {
+    Log::Info("IsEnalbleFocus: true");
+    SetIsEnable_Focus(true);
+}
+
+bool GameManager::IsEnable_Focus() {
+    return Instance() && Instance()->isEnable_Focus;
+}
+
+void GameManager::EnableGC() {
+    if (IsOnPhone()) Memory::SetTrimsAutomatically(true);
+}
+
+void GameManager::DisableGC() {
+    if (IsOnPhone()) Memory::SetTrimsAutomatically(false);
+}
+
+void GameManager::CollectGC() {
+    if (!IsOnPhone() || Memory::TrimsAutomatically()) Memory::Trim();
+}
+
+}  // namespace MySystem
