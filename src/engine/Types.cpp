@@ -88,6 +88,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<OnScreenButton>();
     types.Add<TouchSwitch>();
     types.Add<UiTween>();
+    types.Add<UiAnimator>();
     types.Add<VideoPlayer>();
 }
 

@@ -30,11 +30,13 @@ Job TweenScale(SceneObject& target, Vec3 to, Tween tween) {
     });
 }
 
-Job PunchScale(SceneObject& target, Vec3 punch, int swings, Tween tween) {
+Job PunchScale(SceneObject& target, Vec3 punch, int swings, Tween tween, float elasticity) {
     tween.ease = Ease::Linear;
-    return TweenValue(target, 0, 1, std::move(tween), [&target, rest = target.LocalScale(), punch, swings](float t) {
-        target.SetLocalScale(rest + punch * (std::sin(t * pi * static_cast<float>(std::max(swings, 1))) * (1 - t)));
-    });
+    return TweenValue(target, 0, 1, std::move(tween),
+                      [&target, rest = target.LocalScale(), punch, swings, elasticity](float t) {
+                          const float swing = std::sin(t * pi * static_cast<float>(std::max(swings, 1))) * (1 - t);
+                          target.SetLocalScale(rest + punch * (swing < 0 ? swing * elasticity : swing));
+                      });
 }
 
 }  // namespace Engine

@@ -24,6 +24,7 @@ struct Tween {
 Job TweenValue(const Object& owner, float from, float to, Tween tween, std::function<void(float)> apply);
 Job TweenScale(SceneObject& target, Vec3 to, Tween tween);
 /// Swings the scale by `punch` about what it is now, `swings` times and ever less, and ends where it began.
-Job PunchScale(SceneObject& target, Vec3 punch, int swings, Tween tween);
+/// `elasticity` scales the swings back past that.
+Job PunchScale(SceneObject& target, Vec3 punch, int swings, Tween tween, float elasticity = 1);
 
 }  // namespace Engine

@@ -14,6 +14,7 @@ void UiText::Describe(Type<UiText>& type) {
         .Field("size", &UiText::size)
         .Field("color", &UiText::color)
         .Field("align", &UiText::align)
+        .Field("padding", &UiText::padding)
         .Field("wrap", &UiText::wrap)
         .Field("shrink", &UiText::shrink);
 }
@@ -28,18 +29,21 @@ std::string UiText::ShownText() const {
 }
 
 float UiText::PreferredWidth() const {
-    return LayOut(Vec2(INFINITY)).Width();
+    return LayOut(Vec2(INFINITY)).Width() + Padding().x;
 }
 
 TextLayout UiText::LayOut(Vec2 box) const {
     const TextStyle look = OwnStyle();
     std::u32string characters = DecodeUtf8(ShownText());
     if (look.capitals) std::ranges::transform(characters, characters.begin(), ToUpper);
-    return TextLayout::Fit(characters, *look.font, {size.value_or(look.size), look.tracking, wrap, shrink}, box);
+    return TextLayout::Fit(characters, *look.font, {size.value_or(look.size), look.tracking, wrap, shrink},
+                           box - Padding());
 }
 
 void UiText::Draw(UiPainter& painter, Vec2 box) {
-    if (!text.empty()) painter.Draw(LayOut(box), OwnStyle(), box, align);
+    if (text.empty()) return;
+    painter.transform.origin = painter.transform.ToScreen(Vec2(padding) - Padding() / 2.0f);
+    painter.Draw(LayOut(box), OwnStyle(), box - Padding(), align);
 }
 
 TextStyle UiText::OwnStyle() const {

@@ -26,6 +26,7 @@ public:
 
     /// The width of its longest line when nothing wraps or shrinks.
     float PreferredWidth() const;
+    /// For a rectangle of that size.
     TextLayout LayOut(Vec2 box) const;
     void Draw(UiPainter& painter, Vec2 box) override;
 
@@ -35,11 +36,14 @@ public:
     std::optional<float> size;
     std::optional<Color> color;
     UiAnchor align = UiAnchor::Center;
+    /// Kept free at the left, top, right and bottom.
+    Vec4 padding{0};
     bool wrap = false;
     bool shrink = true;
 
 private:
     TextStyle OwnStyle() const;
+    Vec2 Padding() const { return {padding.x + padding.z, padding.y + padding.w}; }
 
     std::string text;
     std::vector<std::string> arguments;

@@ -1,51 +1,84 @@
 #include "engine/ui/UiTween.h"
 
+#include <utility>
+
 #include "engine/data/Type.h"
 
 namespace Engine {
 
+void UiMotion::Describe(Type<UiMotion>& type) {
+    type.Field("from", &UiMotion::from)
+        .Field("to", &UiMotion::to)
+        .Field("seconds", &UiMotion::seconds)
+        .Field("delay", &UiMotion::delay)
+        .Field("ease", &UiMotion::ease)
+        .Field("loop", &UiMotion::loop);
+}
+
+UiPose UiMotion::PoseAt(float elapsed) const {
+    if (HasEnded(elapsed)) return to;
+    float progress = std::max(0.0f, elapsed - delay) / std::max(seconds, 1e-6f);
+    if (loop == Loop::Repeat) progress = Repeat(progress, 1);
+    if (loop == Loop::PingPong) progress = 1 - std::abs(Repeat(progress, 2) - 1);
+    // Not clamped, since some eases overshoot.
+    const float t = Eased(ease, progress);
+    return {glm::mix(from.offset, to.offset, t), std::lerp(from.scale, to.scale, t), std::lerp(from.angle, to.angle, t),
+            std::lerp(from.alpha, to.alpha, t)};
+}
+
 void UiTween::Describe(Type<UiTween>& type) {
-    type.Field("target", &UiTween::target)
-        .Field("from", &UiTween::from)
-        .Field("to", &UiTween::to)
-        .Field("seconds", &UiTween::seconds)
-        .Field("delay", &UiTween::delay)
-        .Field("ease", &UiTween::ease)
-        .Field("loop", &UiTween::loop)
-        .Field("onEnd", &UiTween::onEnd);
+    type.Base<UiMotion>().Field("target", &UiTween::target).Field("onEnd", &UiTween::onEnd);
 }
 
 void UiTween::OnEnable() {
     if (!target) target = Owner().GetComponent<UiRect>();
     elapsed = 0;
     isPlaying = true;
-    Show(0);
+    if (target) target->pose = from;
 }
 
 void UiTween::OnFrame() {
     if (!isPlaying) return;
     elapsed += Time::UnscaledDelta();
-    const float laps = std::max(0.0f, elapsed - delay) / std::max(seconds, 1e-6f);
-    switch (loop) {
-        case Loop::Repeat: return Show(Repeat(laps, 1));
-        case Loop::PingPong: return Show(1 - std::abs(Repeat(laps, 2) - 1));
-        case Loop::Once:
-            Show(laps);
-            isPlaying = laps < 1;
-            if (!isPlaying) onEnd.Raise();
-    }
+    if (target) target->pose = PoseAt(elapsed);
+    isPlaying = !HasEnded(elapsed);
+    if (!isPlaying) onEnd.Raise();
 }
 
 void UiTween::OnDisable() {
     if (target) target->pose = {};
 }
 
-void UiTween::Show(float progress) {
-    if (!target) return;
-    // Not clamped, since some eases overshoot.
-    const float t = Eased(ease, progress);
-    target->pose = {glm::mix(from.offset, to.offset, t), std::lerp(from.scale, to.scale, t),
-                    std::lerp(from.angle, to.angle, t), std::lerp(from.alpha, to.alpha, t)};
+void UiAnimator::Describe(Type<UiAnimator>& type) {
+    type.Field("states", &UiAnimator::states).Field("onStateEnd", &UiAnimator::onStateEnd);
+}
+
+void UiAnimator::SetTrigger(std::string_view trigger) {
+    state = trigger;
+    const UiMotion* found = states.Find(state);
+    motion = found ? *found : UiMotion{.seconds = 0};
+    elapsed = 0;
+    Show(motion.from);
+}
+
+void UiAnimator::ResetTrigger(std::string_view trigger) {
+    if (state == trigger) state.clear();
+}
+
+void UiAnimator::OnFrame() {
+    if (state.empty()) return;
+    elapsed += Time::UnscaledDelta();
+    Show(motion.PoseAt(elapsed));
+    if (motion.HasEnded(elapsed)) onStateEnd.Raise(std::exchange(state, {}));
+}
+
+void UiAnimator::OnDisable() {
+    state.clear();
+    Show({});
+}
+
+void UiAnimator::Show(const UiPose& pose) const {
+    if (const auto rect = Owner().GetComponent<UiRect>()) rect->pose = pose;
 }
 
 }  // namespace Engine
