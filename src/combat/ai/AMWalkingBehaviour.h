@@ -5,7 +5,6 @@
 namespace MCharacterController {
 
 class MCharacterPathfinding;
-class MCharacterTarget;
 
 /// A behaviour that may send its enemy somewhere, and is over when the walk is.
 class AMWalkingBehaviour : public AMTimerBehaviour {
@@ -18,7 +17,6 @@ protected:
     void EndWithTheWalk();
 
     Ref<MCharacterPathfinding> mCharacterPathfinding;
-    Ref<MCharacterTarget> mCharacterTarget;
 
 private:
     void OnStopPathfinding();

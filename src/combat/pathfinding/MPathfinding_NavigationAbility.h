@@ -10,9 +10,9 @@ namespace MCharacterController {
 /// Whatever ends the ability ends the search.
 class MPathfinding_NavigationAbility : public AMCharacterAbility {
 public:
-    void Initiazlied(MCharacter& character, int priority) override;
+    void Initiazlied(MCharacter& character, int newPriority) override;
     bool CanActive() override;
-    void Active(int activeIndex) override;
+    void Active(int slot) override;
     bool CanDeactive() override;
     void Deactive(bool forceStop) override;
 

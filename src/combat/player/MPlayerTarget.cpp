@@ -1,0 +1,51 @@
+#include "combat/player/MPlayerTarget.h"
+
+#include "combat/character/MCharacter.h"
+
+namespace MCharacterController {
+
+void MPlayerTarget::Describe(Type<MPlayerTarget>& type) {
+    type.Base<MCharacterTarget>()
+        .Field("searchSkipFrame", &MPlayerTarget::searchSkipFrame)
+        .Field("defaultSearchTargetType", &MPlayerTarget::defaultSearchTargetType)
+        .Field("defaultSearchDistanceClamp", &MPlayerTarget::defaultSearchDistanceClamp)
+        .Field("defaultSearchAngleClamp", &MPlayerTarget::defaultSearchAngleClamp);
+}
+
+void MPlayerTarget::Initialized() {
+    MCharacterTarget::Initialized();
+    mCharacter->OnUpdateAbilities_Callback.Add(this, &MPlayerTarget::Search);
+}
+
+bool MPlayerTarget::TrySearchTarget(Vec3 cPos, Vec3 cLookDir, Ref<MCharacter>& found, SearchTargetType searchTargetType,
+                                    float minFieldAngle, float maxFieldAngle, float minFieldDis, float maxFieldDis) {
+    if (!MCharacterTarget::TrySearchTarget(cPos, cLookDir, found, searchTargetType, minFieldAngle, maxFieldAngle,
+                                           minFieldDis, maxFieldDis)) {
+        return false;
+    }
+    currentSearchTargetType = searchTargetType;
+    return true;
+}
+
+void MPlayerTarget::Search() {
+    if (targetLock) return;
+    if (currentSearchSkillFrame > 0) {
+        --currentSearchSkillFrame;
+        return;
+    }
+    currentSearchSkillFrame = searchSkipFrame;
+
+    Ref<MCharacter> found;
+    const auto search = [&](Vec3 direction, SearchTargetType rule, Vec2 angles, Vec2 distances) {
+        return TrySearchTarget(Owner().Position(), direction, found, rule, angles.x, angles.y, distances.x,
+                               distances.y);
+    };
+    const Vec2 angles = defaultSearchAngleClamp, distances = defaultSearchDistanceClamp;
+    if (!search(mCharacter->cal_MovementDirection, defaultSearchTargetType, angles, distances) &&
+        !search(mCharacter->cal_LookPlanarDirection, SearchTargetType::MinDistance, angles, distances)) {
+        search(mCharacter->cal_LookDirection, SearchTargetType::MinDistance, {0, 180}, {0, 10});
+    }
+    ChangeTarget(found, false);
+}
+
+}  // namespace MCharacterController
