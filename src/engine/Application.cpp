@@ -69,10 +69,20 @@ void Application::RunFrame(double realSeconds) {
 }
 
 void Application::SetFocus(bool focus) {
-    notices.emplace_back([this, focus] {
-        if (std::exchange(hasFocus, focus) == focus) return;
-        focusChanged.Raise(focus);
-        AppLocal<World>().NotifyFocus(focus);
+    PostFocusChange(windowHasFocus, focus);
+}
+
+void Application::SetCovered(bool covered) {
+    PostFocusChange(isCovered, covered);
+}
+
+void Application::PostFocusChange(bool& cause, bool value) {
+    notices.emplace_back([this, &cause, value] {
+        const bool hadFocus = HasFocus();
+        cause = value;
+        if (HasFocus() == hadFocus) return;
+        focusChanged.Raise(!hadFocus);
+        AppLocal<World>().NotifyFocus(!hadFocus);
     });
 }
 

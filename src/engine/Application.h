@@ -35,9 +35,11 @@ public:
     /// Runs one frame that lasted this long.
     void RunFrame(double realSeconds);
 
-    bool HasFocus() const { return hasFocus; }
+    bool HasFocus() const { return windowHasFocus && !isCovered; }
     // Notices reach the game at the start of a frame, in the order given; one that changes nothing is dropped.
     void SetFocus(bool focus);
+    /// While something else fills its window, as a full-screen ad does, the game has no focus.
+    void SetCovered(bool covered);
     void SetPaused(bool paused);
     /// The window's close button: a focus loss, so that the game saves, and then a quit.
     void Close();
@@ -54,11 +56,12 @@ private:
     friend void OnPhase(Phase phase, std::function<void()> work);
 
     void Run(Phase phase);
+    void PostFocusChange(bool& cause, bool value);
 
     /// Deques, because work may be added to a phase from within it.
     std::array<std::deque<std::function<void()>>, static_cast<size_t>(Phase::Draw) + 1> phases;
     std::vector<std::function<void()>> notices;
-    bool hasFocus = true, isPaused = false, isQuitting = false;
+    bool windowHasFocus = true, isCovered = false, isPaused = false, isQuitting = false;
 };
 
 }  // namespace Engine

@@ -11,7 +11,7 @@ namespace Engine {
 Time::State Time::state;
 
 DateTime Time::UtcNow() {
-    if (state.virtualStart) return *state.virtualStart + TimeSpan::FromSeconds(state.unscaled);
+    if (state.virtualStart) return *state.virtualStart + TimeSpan::FromSeconds(Unscaled());
     const std::chrono::duration<double> sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     return DateTime::FromUnixSeconds(sinceEpoch.count());
 }
@@ -47,7 +47,7 @@ void Time::BeginFrame(double realSeconds) {
     state.delta = static_cast<float>(scaledSeconds);
     state.unscaledDelta = static_cast<float>(realSeconds);
     state.scaled += scaledSeconds;
-    state.unscaled += realSeconds;
+    std::atomic_ref(state.unscaled).store(Unscaled() + realSeconds, std::memory_order_relaxed);
     ++state.frames;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 
@@ -22,8 +23,8 @@ public:
 
     /// Scaled time since the launch; inside a physics step, the time of that step.
     static double Now() { return state.inStep ? state.stepped : state.scaled; }
-    /// Real time since the launch, as of the start of this frame.
-    static double Unscaled() { return state.unscaled; }
+    /// Real time since the launch, as of the start of this frame. Any thread may ask for this and the calendar.
+    static double Unscaled() { return std::atomic_ref(state.unscaled).load(std::memory_order_relaxed); }
     static double Now(Clock clock) { return clock == Clock::Scaled ? Now() : Unscaled(); }
 
     /// The device's calendar time.

@@ -1,0 +1,224 @@
+#include "ads/core/IAAAPI.h"
+
+#include <map>
+
+#include "ads/core/IAAManager.h"
+#include "framework/networking/CheckNetworking.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/remote/RemoteManager.h"
+#include "services/remote/RemotePrefs.h"
+#include "shell/app/GameManager.h"
+#include "shell/settings/SettingData.h"
+
+namespace MySystem::PluginSys::IAASys {
+
+using AnalyticsSys::AnalyticsManager;
+using AnalyticsSys::AnalyticsStructures::IAA_Status;
+using RemoteSys::RemotePrefs;
+
+namespace {
+
+/// The interstitials started in this run, and the real time of the last.
+struct AdInterShowData {
+    void Count() {
+        ++showCount;
+        showTime = Time::Unscaled();
+    }
+    bool Allows(int mostCount, float leastTime) const {
+        return (mostCount < 1 || showCount <= mostCount) &&
+               (leastTime <= 0 || Time::Unscaled() - showTime >= leastTime);
+    }
+
+    int showCount = 0;
+    double showTime = 0;
+};
+
+/// A show that the game has asked for. An interstitial's navigation is its `onFailed` as well as its `onDone`.
+struct Request {
+    int idKey = -1;
+    std::string id, panel;
+    IAAAPI::Action onDone, onFailed;
+};
+
+struct State {
+    std::string adInterstitial_ShowKey;
+    AdInterShowData adInterstitial_Global;
+    std::map<std::string, AdInterShowData> adInterShowDatas;
+    PerAdType<Request> requests;
+};
+
+State& TheState() {
+    return AppLocal<State>();
+}
+
+/// Taken before its action runs, which may well make the next request.
+Request TakeRequest(AdType type) {
+    return std::exchange(TheState().requests[type], {});
+}
+
+void Run(const IAAAPI::Action& action) {
+    if (action) Guarded(action);
+}
+
+Ref<IAAManager> InitializedManager() {
+    const Ref<IAAManager> manager = IAAManager::Instance();
+    return manager && manager->IsInitialized() ? manager : nullptr;
+}
+
+std::string CurrentPanelName() {
+    return "";
+}
+
+int HighestLevelIndex() {
+    return 0;
+}
+
+std::string PlacementId(AdType type, int idKey) {
+    const Ref<IAAManager> manager = IAAManager::Instance();
+    return manager ? manager->GetPlacementId(type, idKey) : "";
+}
+
+void SendStatus(AdType type, IAA_Status::Action action, const Request& request, const std::string& message = "") {
+    Guarded([&] {
+        AnalyticsManager::LogEvent(IAA_Status{.type = static_cast<IAA_Status::Type>(type),
+                                              .action = action,
+                                              .id = request.id,
+                                              .panel = request.panel,
+                                              .message = message,
+                                              .enableAds = AnalyticsSys::ToText(IAAAPI::AdsEnable()),
+                                              .internetable = AnalyticsSys::ToText(IAAAPI::Internetable()),
+                                              .networkable = AnalyticsSys::ToText(IAAAPI::Networkable())});
+    });
+}
+
+/// The request is held before the show is asked for, since its end may be reported from inside that call.
+bool Show(AdType type, const Request& request) {
+    TheState().requests[type] = request;
+    SendStatus(type, IAA_Status::Action::Start, request);
+
+    bool hasStarted = false;
+    if (const Ref<IAAManager> manager = InitializedManager()) {
+        Guarded([&] {
+            hasStarted = IsRewarded(type) ? manager->ShowRewarded(type, request.idKey) : manager->Interstitial_Show();
+        });
+    }
+    if (!hasStarted) IAAAPI::AdsManager_OnShowFailed(type, "Loading");
+    return hasStarted;
+}
+
+bool ShowRewarded(AdType type, int idKey, IAAAPI::Action onRewarded, IAAAPI::Action onFailed) {
+    return Show(type,
+                {idKey, PlacementId(type, idKey), CurrentPanelName(), std::move(onRewarded), std::move(onFailed)});
+}
+
+}  // namespace
+
+bool IAAAPI::AdsEnable() {
+    const auto settings = SettingSys::SettingData::Instance();
+    return settings && settings->enableAds;
+}
+
+bool IAAAPI::Networkable() {
+    return NetworkingSys::CheckNetworking::Networkable();
+}
+bool IAAAPI::Internetable() {
+    return NetworkingSys::CheckNetworking::Internetable();
+}
+bool IAAAPI::AdsAllow_AppOpen_FocusGame() {
+    return RemotePrefs::AdsAllow_AppOpen_FocusGame();
+}
+float IAAAPI::AdsParam_AppOpen_CycleShowTime() {
+    return RemotePrefs::AdsParam_AppOpen_CycleShowTime();
+}
+
+bool IAAAPI::CanShowInterstitial(const std::string& key) {
+    State& state = TheState();
+    state.adInterstitial_ShowKey = key;
+    const AdInterShowData& local = state.adInterShowDatas[key];
+
+    RemoteSys::AdInterConditional rule;
+    const Ref<RemoteSys::RemoteManager> remote = RemoteSys::RemoteManager::Instance();
+    if (!remote || !remote->GetAdInterConditional(key, rule))
+        return RemotePrefs::AdsParam_Interstitial_ConditionalDefault();
+
+    return rule.enable && (rule.levelIndex < 1 || HighestLevelIndex() >= rule.levelIndex) &&
+           state.adInterstitial_Global.Allows(rule.globalCount, rule.globalTime) &&
+           local.Allows(rule.localCount, rule.localTime);
+}
+
+void IAAAPI::ShowAdInterstitial(Action interAction, bool canShowAd) {
+    if (!canShowAd) return Run(interAction);
+    Show(AdType::Interstitial, {.panel = CurrentPanelName(), .onDone = interAction, .onFailed = interAction});
+}
+
+bool IAAAPI::ShowAdRewarded(int rewardedIdKey, Action rewardedRewardedAction, Action rewardedFailAction) {
+    return ShowRewarded(AdType::Rewarded, rewardedIdKey, std::move(rewardedRewardedAction),
+                        std::move(rewardedFailAction));
+}
+
+bool IAAAPI::ShowAdRewardedInterstitial(int rewardedIdKey, Action rewardedRewardedAction, Action rewardedFailAction) {
+    return ShowRewarded(AdType::RewardedInterstitial, rewardedIdKey, std::move(rewardedRewardedAction),
+                        std::move(rewardedFailAction));
+}
+
+std::string IAAAPI::GetAdRewardedId(int rewardedIdKey) {
+    return PlacementId(AdType::Rewarded, rewardedIdKey);
+}
+std::string IAAAPI::GetAdRewardedInterstitialId(int rewardedIdKey) {
+    return PlacementId(AdType::RewardedInterstitial, rewardedIdKey);
+}
+
+void IAAAPI::AdsManager_OnShowSuccess(AdType type) {
+    State& state = TheState();
+    switch (type) {
+        case AdType::Interstitial:
+            ++IAAData::Instance()->interstitial_ShowSuccessCount;
+            state.adInterstitial_Global.Count();
+            if (!state.adInterstitial_ShowKey.empty())
+                state.adInterShowDatas[std::exchange(state.adInterstitial_ShowKey, "")].Count();
+            break;
+        case AdType::Rewarded: ++IAAData::Instance()->rewarded_ShowSuccessCount; break;
+        case AdType::RewardedInterstitial: ++IAAData::Instance()->rewardedInterstitial_ShowSuccessCount; break;
+        default: return;
+    }
+    SendStatus(type, IAA_Status::Action::Success, state.requests[type]);
+}
+
+void IAAAPI::AdsManager_OnShowFailed(AdType type, const std::string& reason) {
+    if (type == AdType::AppOpen) return;
+    const Request request = TakeRequest(type);
+    Run(request.onFailed);
+    SendStatus(type, IAA_Status::Action::Failed, request, reason);
+}
+
+void IAAAPI::AdsManager_OnInterstitialClose() {
+    Run(TakeRequest(AdType::Interstitial).onDone);
+}
+
+void IAAAPI::AdsManager_OnRewarded(AdType type, int rewardedIdKey) {
+    IAAData& data = *IAAData::Instance();
+    ++(type == AdType::Rewarded ? data.rewarded_RewardedCount : data.rewardedInterstitial_RewardedCount);
+
+    if (rewardedIdKey == TheState().requests[type].idKey) {
+        const Request request = TakeRequest(type);
+        Run(request.onDone);
+        SendStatus(type, IAA_Status::Action::Rewarded, request);
+    } else {
+        AdsManager_OnShowFailed(type, invalidItemMessage);
+    }
+    GameManager::SaveData();
+}
+
+void IAAAPI::AdController_OnAdRevenue(const AdRevenueInfo& adRevenueInfo) {
+    IAAData& data = *IAAData::Instance();
+    data.totalRevenue += adRevenueInfo.value;
+    data.razuveTroas += adRevenueInfo.value;
+    AnalyticsManager::LogEvent_AdRevenue(adRevenueInfo);
+
+    if (data.razuveTroas >= RemotePrefs::Razuve_threshold()) {
+        AnalyticsManager::LogEvent_Revenue("ad_revenue_with_threshold", data.razuveTroas, AdRevenueInfo::dollarCode);
+        data.razuveTroas = 0;
+    }
+}
+
+}  // namespace MySystem::PluginSys::IAASys

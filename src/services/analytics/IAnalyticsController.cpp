@@ -1,0 +1,20 @@
+#include "services/analytics/IAnalyticsController.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/core/TypeName.h"
+
+namespace MySystem::AnalyticsSys {
+
+std::string ToText(const AnalyticsValue& value) {
+    if (const bool* flag = std::get_if<bool>(&value)) return *flag ? "True" : "False";
+    return std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+}
+
+void IAnalyticsController::ThrowNotImplemented() const {
+    throw std::logic_error("Not implemented by " + Engine::TypeName(typeid(*this)));
+}
+
+}  // namespace MySystem::AnalyticsSys
