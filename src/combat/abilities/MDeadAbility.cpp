@@ -17,25 +17,25 @@ void MDeadAbility::Initiazlied(MCharacter& character, int newPriority) {
     AMCharacterAbility::Initiazlied(character, newPriority);
     character.OnStartReceiveDamageEvent.Add(this, [this](const MDamage& damage) { mDamage = damage; });
     character.OnDeadEvent.Add(this, &MDeadAbility::OnDead);
-    character.OnActiveControlEvent.Add(this, &MDeadAbility::OnActiveControl);
 }
 
-bool MDeadAbility::CanBlockAbilityActive(const AMCharacterAbility& ability) const { return !ability.Is<MReviveAbility>(); }
+bool MDeadAbility::CanBlockAbilityActive(const AMCharacterAbility& ability) const {
+    return !ability.Is<MReviveAbility>();
+}
 
-bool MDeadAbility::CanStopActiveAbility(const AMCharacterAbility& ability) const { return !ability.Is<MReviveAbility>(); }
+bool MDeadAbility::CanStopActiveAbility(const AMCharacterAbility& ability) const {
+    return !ability.Is<MReviveAbility>();
+}
 
-bool MDeadAbility::CanActive() { return mCharacter->IsDead(); }
+bool MDeadAbility::CanActive() {
+    return mCharacter->IsDead();
+}
 
 void MDeadAbility::OnDead() {
     if (!mCharacter->TryActiveAbilities(this)) return;
     animParam_AbilityIntData = 0;
     animParam_AbilityFloatData = mDamage ? mDamage->sMAttackData.reactionForce : 0;
     mCharacter->UpdateAnim_AbilityParameters(this, MCharacterAnim::defaultDamping);
-}
-
-// Switching control stops every ability. Left to the next frame's pass, the body would start to get up meanwhile.
-void MDeadAbility::OnActiveControl() {
-    if (canActiveAuto && mCharacter->TryActiveAbilities(this)) mCharacter->UpdateAnim_AbilitiesParameters(0, true);
 }
 
 void MDeadAbility::Active(int slot) {

@@ -25,7 +25,6 @@ public:
 
 private:
     void OnDead();
-    void OnActiveControl();
     void OnEnterMark(const AnimatorStateInfo& state, const MAnimatorEventTriggerData& mark);
 
     /// The body is hidden after `deactiveTime` seconds.
