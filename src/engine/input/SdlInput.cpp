@@ -68,12 +68,7 @@ void ReadGamepadAxes(SDL_GameController* pad) {
 }
 
 void TranslateTouch(const SDL_TouchFingerEvent& touch, PointerSample::Kind kind, Vec2 sizeInPixels) {
-    // A laptop's track pad has fingers too, but they are not on the screen.
-    const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(touch.touchId);
-    if (touch.touchId == SDL_MOUSE_TOUCHID || type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE ||
-        type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) {
-        return;
-    }
+    if (touch.touchId == SDL_MOUSE_TOUCHID) return;
     Input::Touch(static_cast<int>(touch.fingerId & INT_MAX), kind, Vec2(touch.x, touch.y) * sizeInPixels);
 }
 
@@ -102,11 +97,7 @@ void TranslateSdlEvent(const SDL_Event& event, Vec2 sizeInPoints, Vec2 sizeInPix
         case SDL_FINGERDOWN: TranslateTouch(event.tfinger, PointerSample::Kind::Down, sizeInPixels); break;
         case SDL_FINGERMOTION: TranslateTouch(event.tfinger, PointerSample::Kind::Move, sizeInPixels); break;
         case SDL_FINGERUP: TranslateTouch(event.tfinger, PointerSample::Kind::Up, sizeInPixels); break;
-        case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); break;
-        case SDL_CONTROLLERDEVICEREMOVED:
-            SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
-            ReadGamepadAxes(nullptr);
-            break;
+        case SDL_CONTROLLERDEVICEREMOVED: ReadGamepadAxes(nullptr); break;
         case SDL_CONTROLLERAXISMOTION: ReadGamepadAxes(SDL_GameControllerFromInstanceID(event.caxis.which)); break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
