@@ -10,7 +10,7 @@ using namespace Engine;
 
 Answer<void> LocalRemoteConfig::Fetch(TimeSpan) {
     const auto readFile = [this] {
-        const Json values = Json::Parse(Assets::Bytes(StandInSettings::Current().remoteValues));
+        const Json values = *Assets::Document(StandInSettings::Current().remoteValues);
         fetched.clear();
         for (const auto& [key, value] : values.AsObject())
             fetched[key] = value.IsString() ? value.AsString() : value.ToText();

@@ -24,7 +24,7 @@ public:
     DependencyStatus status = DependencyStatus::Available;
 };
 
-/// The server is the JSON file that the stand-ins' settings name, read anew at each fetch. A member that is not a text
+/// The server is the JSON file that the stand-ins' settings name. A member that is not a text
 /// is served as its JSON text.
 class LocalRemoteConfig : public IFirebaseRemoteConfig {
 public:
