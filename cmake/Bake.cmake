@@ -15,7 +15,8 @@ set(baked ${CMAKE_BINARY_DIR}/baked)
 # The file is baked again when a source that it read changes, or the step's code: tools/bake/*.cpp and
 # tools/bake/<step>/. It does not depend on the program itself, which is relinked for every change to the engine.
 function(bake_file step name key)
-    file(GLOB code tools/bake/*.cpp tools/bake/${step}/*)
+    string(REPLACE colliders model folder ${step})
+    file(GLOB code tools/bake/*.cpp tools/bake/${folder}/*)
     set(depfile ${CMAKE_BINARY_DIR}/baked_from/${key}.d)
     add_custom_command(OUTPUT ${baked}/${key}
         COMMAND bake ${step} ${art} ${name} ${baked}/${key} --depfile ${depfile}
@@ -35,9 +36,15 @@ endfunction()
 bake_each(model models glb)
 bake_file(clips clips models/clips.glb)
 
-# A map's navigation data comes from its template, whose mesh colliders may name baked models (docs/physics.md).
+file(GLOB maps CONFIGURE_DEPENDS ${art}/models/maps/*.json)
+foreach(map IN LISTS maps)
+    cmake_path(GET map STEM name)
+    bake_file(colliders models/maps/${name} templates/maps/colliders/${name}.json)
+endforeach()
+
+# A map's navigation data comes from its template, which may name baked models and colliders (docs/physics.md).
 get_target_property(models baked SOURCES)
-list(FILTER models INCLUDE REGEX "\\.glb$")
+list(FILTER models INCLUDE REGEX "\\.glb$|/colliders/")
 file(GLOB code tools/bake/navigation/* src/engine/navigation/NavMeshBaking.cpp src/engine/navigation/NavMeshData.*)
 file(GLOB maps CONFIGURE_DEPENDS content/templates/maps/*.json)
 foreach(map IN LISTS maps)

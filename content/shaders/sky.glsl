@@ -44,9 +44,9 @@ void main() {
     shown += weather.z * above * max(pick * 8.0 - 7.0, 0.0) * max(1.4 - dot(offStar, offStar) * 45.0, 0.0);
     shown = mix(shown, disc.rgb, clamp((disc.a - offSun) / disc.a * 14.0, 0.0, 1.0) * above);
 
-    float vapour = textureLod(noise, d.xz * (0.16 / (abs(d.y) + 0.16)) + vec2(weather.y, 0.0), 0.0).r + weather.x - 1.0;
-    vec3 cloudShown = mix(cloud.rgb, mix(cloud.rgb, middle.rgb, 0.3), smoothstep(0.06, 0.12, vapour));
-    shown = mix(shown, cloudShown, smoothstep(0.0, 0.025, vapour) * cloud.a * smoothstep(0.02, 0.14, d.y));
+    float vapour = textureLod(noise, d.xz * (0.3 / (abs(d.y) + 0.22)) + vec2(weather.y, 0.0), 0.0).r + weather.x - 1.0;
+    vec3 cloudShown = mix(cloud.rgb, mix(cloud.rgb, middle.rgb, 0.22), smoothstep(0.02, 0.25, vapour));
+    shown = mix(shown, cloudShown, smoothstep(0.0, 0.04, vapour) * cloud.a * smoothstep(0.02, 0.14, d.y));
     pixel = vec4(shown, 1.0);
 }
 

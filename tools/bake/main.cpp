@@ -7,6 +7,7 @@
 
 #include "bake/Gltf.h"
 #include "bake/clips/ClipSet.h"
+#include "bake/model/ColliderTemplate.h"
 #include "bake/model/ShapeList.h"
 #include "bake/navigation/MapNavigation.h"
 #include "engine/core/EngineError.h"
@@ -21,6 +22,8 @@ using Step = std::string (*)(SourceFolder& folder, const std::string& name);
 const std::map<std::string, Step> steps = {
     {"navigation", BuildNavigation},
     {"model", [](SourceFolder& folder, const std::string& name) { return ToGlb(BuildMesh(folder, name)); }},
+    {"colliders",
+     [](SourceFolder& folder, const std::string& name) { return ToColliderTemplate(BuildMesh(folder, name)); }},
     {"clips", [](SourceFolder& folder, const std::string& name) { return ToGlb(BuildClips(folder, name)); }},
 };
 

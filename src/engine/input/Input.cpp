@@ -55,8 +55,12 @@ void Input::SetVirtual(std::string_view control, Vec2 value) {
     System().Queue(InputSystem::Report{InputControl::IndexOf(control), value, true});
 }
 
+Vec2 Input::Value(std::string_view control) {
+    return System().Value(InputControl::IndexOf(control));
+}
+
 bool Input::IsHeld(std::string_view control) {
-    return glm::length(System().Value(InputControl::IndexOf(control))) >= InputSystem::pressPoint;
+    return glm::length(Value(control)) >= InputSystem::pressPoint;
 }
 
 bool Input::WasPressed(std::string_view control) {

@@ -42,6 +42,8 @@ public:
     /// Writes to the virtual twin of a control. Actions cannot tell the two apart; the canvas only sees real pointers.
     static void SetVirtual(std::string_view control, Vec2 value);
 
+    /// A delta is that of this frame.
+    static Vec2 Value(std::string_view control);
     static bool IsHeld(std::string_view control);
     /// Whether the control went down in this frame.
     static bool WasPressed(std::string_view control);

@@ -34,7 +34,7 @@ public:
     explicit CustomPass(int event) : event(event) {}
     virtual ~CustomPass() = default;
 
-    int PassEvent() const { return event; }
+    int When() const { return event; }
     virtual void Execute(RenderContext& context) = 0;
     /// After the frame.
     virtual void CleanUp(RenderContext&) {}

@@ -87,7 +87,7 @@ void Renderer::DrawWorld(const Camera& camera, Framebuffer& screen) {
     for (const auto& feature : Graphics::Features()) {
         if (feature) feature->AddPasses(passes);
     }
-    std::ranges::stable_sort(passes, {}, &CustomPass::PassEvent);
+    std::ranges::stable_sort(passes, {}, &CustomPass::When);
 
     ownPicture.Resize(PictureSize(quality), quality.samples);
     picture = ownPicture.Size() == screen.Size() && quality.samples <= 1 ? &screen : &ownPicture;
@@ -193,7 +193,7 @@ void Renderer::DrawVignettes() {
 }
 
 void Renderer::RunPassesBefore(int event) {
-    while (passesRun < passes.size() && passes[passesRun]->PassEvent() < event) passes[passesRun++]->Execute(*this);
+    while (passesRun < passes.size() && passes[passesRun]->When() < event) passes[passesRun++]->Execute(*this);
 }
 
 Shader& Renderer::UseShader(std::string_view key, const DrawItem& item) {

@@ -5,14 +5,16 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "bake/model/Occlusion.h"
 #include "bake/model/Palette.h"
 #include "bake/model/Solids.h"
+#include "engine/math/Bounds.h"
 
 namespace Bake {
 namespace {
 
-constexpr std::string_view commonKeys[] = {"at",   "turn", "scale",  "color",  "shade",
-                                           "glow", "swap", "repeat", "mirror", "bone"};
+constexpr std::string_view commonKeys[] = {"at",   "turn",   "scale",  "color", "shade", "glow",
+                                           "swap", "repeat", "mirror", "bone",  "vary",  "solid"};
 /// Within this distance of a joint, in metres, a vertex follows the bones on both sides of it.
 constexpr float jointBlend = 0.06f;
 constexpr int deepestNesting = 64;
@@ -22,6 +24,7 @@ struct Context {
     Mat4 transform{1};
     std::optional<Source> color;
     float shade = 1;
+    float vary = 0;
     bool glows = false;
     /// Outermost first.
     std::vector<Source> swaps;
@@ -70,12 +73,21 @@ std::vector<Copy> Copies(const Source& shape) {
     return copies;
 }
 
+/// The transform that turns a cube of side 1 into the box round the faces.
+Mat4 BoxRound(const std::vector<Face>& faces, const Source& shape) {
+    if (faces.empty()) shape.Fail("only a single shape can be solid");
+    Bounds bounds = Bounds::FromCenter(faces.front().corners.front(), Vec3(0));
+    for (const Face& face : faces)
+        for (Vec3 corner : face.corners) bounds.Include(corner);
+    return Compose(bounds.Center(), noRotation, bounds.Size());
+}
+
 class MeshBuilder {
 public:
     explicit MeshBuilder(SourceFolder& folder) : folder(folder), palette(LoadPalette(folder)) {}
 
     Mesh Build(const Source& file) {
-        file.Allow({"shapes", "skinned", "joints", "scale"});
+        file.Allow({"shapes", "skinned", "joints", "scale", "occlusion"});
         if (file.Flag("skinned")) mesh.skeleton = Skeleton::Load(folder);
         if (file.Has("joints"))
             for (const auto& [name, joint] : file["joints"].Members()) {
@@ -86,9 +98,12 @@ public:
         for (const Source& shape : file["shapes"].Items()) AddShape(shape, {});
         if (mesh.lit.indices.empty() && mesh.glowing.indices.empty()) file.Fail("has no faces");
 
+        if (file.Has("occlusion")) BakeOcclusion(mesh.lit, file["occlusion"].Number());
+
         const float scale = file.Number("scale", 1);
         for (Surface* surface : {&mesh.lit, &mesh.glowing})
             for (Vertex& vertex : surface->vertices) vertex.position *= scale;
+        for (Block& block : mesh.blocks) block.transform = glm::scale(Mat4(1), Vec3(scale)) * block.transform;
         if (mesh.skeleton)
             for (Bone& bone : mesh.skeleton->bones) bone.position *= scale;
         return std::move(mesh);
@@ -107,6 +122,7 @@ private:
         if (shape.Has("color")) context.color = shape["color"];
         if (shape.Has("swap")) context.swaps.push_back(shape["swap"]);
         context.shade *= shape.Number("shade", 1);
+        context.vary = shape.Number("vary", context.vary);
         context.glows |= shape.Flag("glow");
         if (shape.Has("bone")) {
             context.bones.clear();
@@ -119,6 +135,10 @@ private:
         if (shape.Has("group")) {
             shape.Allow(commonKeys, {{"group"}});
             return shape["group"].Items();
+        }
+        if (shape.Has("barrier")) {
+            shape.Allow(commonKeys, {{"barrier"}});
+            return {};
         }
         if (!shape.Has("include")) shape.Fail("names no shape");
         shape.Allow(commonKeys, {{"include"}});
@@ -138,6 +158,9 @@ private:
             context.transform = parent.transform * copy.transform;
             context.otherSide = parent.otherSide != copy.otherSide;
             for (const Source& child : children) AddShape(child, context);
+            if (shape.Has("barrier"))
+                mesh.blocks.push_back({glm::scale(context.transform, shape["barrier"].Vector()), true});
+            if (shape.Flag("solid")) mesh.blocks.push_back({context.transform * BoxRound(faces, shape)});
             if (faces.empty()) continue;
             if (mesh.skeleton && context.bones.empty()) shape.Fail("needs a bone");
             const auto draw = random();
@@ -160,7 +183,9 @@ private:
             if (swap->Has(name.Text())) name = pick((*swap)[name.Text()]);
         const auto found = palette.find(name.Text());
         if (found == palette.end()) name.Fail("unknown colour '" + name.Text() + "'");
-        return {glm::min(found->second.color * context.shade, Vec3(1)), found->second.glows || context.glows};
+        const float variation = 1 + context.vary * (static_cast<float>(draw / 64 % 201) / 100 - 1);
+        return {glm::min(found->second.color * context.shade * variation, Vec3(1)),
+                found->second.glows || context.glows};
     }
 
     void AddFace(const Face& face, const Paint& paint, const Context& context) {

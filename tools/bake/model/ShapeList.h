@@ -25,10 +25,19 @@ struct Surface {
     std::vector<uint32_t> indices;
 };
 
+/// A box that stops characters.
+struct Block {
+    /// From a cube of side 1 round the origin.
+    Mat4 transform;
+    /// The camera passes through a barrier.
+    bool isBarrier = false;
+};
+
 struct Mesh {
     Surface lit;
     Surface glowing;
     std::optional<Skeleton> skeleton;
+    std::vector<Block> blocks;
 };
 
 /// Builds the shape list `name`, in engine space. docs/art.md describes the format.

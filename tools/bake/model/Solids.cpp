@@ -111,6 +111,11 @@ Faces Quad(const Source& shape) {
     return {Face{{{-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}}}};
 }
 
+Faces Plate(const Source& shape) {
+    const Vec2 size = shape["plate"].Pair();
+    return {Ring(shape.Has("sides") ? Round(Sides(shape, 4), size) : Chamfered(size, Vec2(0)), Vec3(0))};
+}
+
 /// Twice the triangle's area; negative when it is clockwise.
 float Area(Vec2 a, Vec2 b, Vec2 c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
@@ -213,6 +218,7 @@ const Solid* FindSolid(const Source& shape) {
         {{"sphere", "sides"}, Sphere},
         {{"wedge"}, Wedge},
         {{"quad"}, Quad},
+        {{"plate", "sides"}, Plate},
         {{"prism", "depth"}, Prism},
         {{"rod", "radius", "sides", "taper"}, Rod},
         {{"loft", "sides", "corner"}, Loft},

@@ -12,7 +12,11 @@ namespace {
 
 /// Opens the templates that an object is made of, so that the build learns of them.
 void OpenTemplates(SourceFolder& content, const Source& object) {
-    if (object.Has("template")) OpenTemplates(content, content.Open("templates/" + object["template"].Text()));
+    if (object.Has("template")) {
+        const std::string name = "templates/" + object["template"].Text();
+        // The build knows already of those that it bakes itself.
+        if (content.Contains(name)) OpenTemplates(content, content.Open(name));
+    }
     if (!object.Has("children")) return;
     for (const auto& [name, child] : object["children"].Members()) OpenTemplates(content, child);
 }

@@ -1,0 +1,117 @@
+#include "engine/assets/Model.h"
+#include "engine/math/Random.h"
+#include "engine/platform/OffScreen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
+#include "support/TestApp.h"
+
+namespace Engine {
+namespace {
+
+using testing::HasSubstr;
+
+/// A hero at the origin on a white floor, seen from the front and lit from his left.
+struct Picture : testing::Test {
+    Picture() {
+        Screen::SetSize({320, 240});
+        app.Spawn(R"({"rotation": [45, 90, 0], "Light": {"kind": "Sun"}})");
+        auto floor = std::make_shared<Model>();
+        floor->meshes.push_back({.vertices{{{-20, 0, -20}}, {{0, 0, 20}}, {{20, 0, -20}}}, .indices{0, 1, 2}});
+        SceneObject::Create("Floor").AddComponent<ModelRenderer>().model = floor;
+    }
+
+    glm::ivec3 ColorAt(const Image& image, Vec3 point) const {
+        const Vec4 clip = camera.Projection(4.0f / 3) * camera.CurrentView().ViewMatrix() * Vec4(point, 1);
+        const Vec2 pixel = (Vec2(clip.x, -clip.y) / clip.w + 1.0f) / 2.0f * Vec2(image.size);
+        return image.At(int(pixel.x), int(pixel.y));
+    }
+
+    int Count(Image::Pixel color) { return int(std::ranges::count(screen.Capture().pixels, color)); }
+
+    static constexpr Image::Pixel magenta{255, 0, 255, 255};
+
+    TestApp app;
+    Camera& camera =
+        app.Spawn(R"({"position": [0, 2.5, 4], "rotation": [20, 180, 0], "Camera": {}})").Require<Camera>();
+    SceneObject& hero = app.Spawn(R"({"ModelRenderer": {"model": "models/hero.glb"},
+                                      "Outline": {"enabled": false, "color": "#ff00ff", "width": 12}})");
+    OffScreen screen;
+};
+
+TEST_F(Picture, ShadowsFallAwayFromTheSunAtEveryQuality) {
+    std::vector<Image> seen;
+    for (int level = 0; level < int(Graphics::QualityLevels().size()); ++level) {
+        Graphics::SetQualityLevel(level);
+        const Image image = screen.Capture();
+        EXPECT_LT(ColorAt(image, {1.2f, 0, 0}).r, ColorAt(image, {-1.2f, 0, 0}).r - 40) << level;
+        for (const Image& other : seen) EXPECT_FALSE(image.pixels == other.pixels) << level;
+        seen.push_back(image);
+    }
+    Graphics::SetShadowMode(ShadowMode::None);
+    const Image image = screen.Capture();
+    EXPECT_NEAR(ColorAt(image, {1.2f, 0, 0}).r, ColorAt(image, {-1.2f, 0, 0}).r, 5);
+}
+
+TEST_F(Picture, AnOutlineSurroundsItsModelWithoutCoveringIt) {
+    const glm::ivec3 chest = ColorAt(screen.Capture(), {0, 1.3f, 0.1f});
+    EXPECT_EQ(Count(magenta), 0);
+    hero.Require<Outline>().SetEnabled(true);
+    EXPECT_GT(Count(magenta), 200);
+    EXPECT_EQ(ColorAt(screen.Capture(), {0, 1.3f, 0.1f}), chest);
+}
+
+TEST_F(Picture, WhatIsOutOfViewIsNotDrawn) {
+    hero.SetPosition({0, 0, 15});
+    screen.Draw();
+    EXPECT_EQ(screen.LastCounts().triangles, 1);
+}
+
+TEST_F(Picture, ParticlesFlyWhereTheirSettingsSayWithoutTheGamesChance) {
+    RandomGenerator untouched = Random::Generator();
+    auto& system = app.Spawn(R"({"ParticleSystem": {"burst": 1, "direction": [1, 0, 0], "spread": 0, "speed": 2,
+        "gravity": 8, "lifetime": 1, "shape": "Disc", "color": "#ff00ff", "alphaOverLife": 1}})")
+                       .Require<ParticleSystem>();
+    system.Play(Vec3(0, 2, 0));
+    app.Run(0.5);
+    EXPECT_EQ(ColorAt(screen.Capture(), {1, 1, 0}), glm::ivec3(magenta));
+    app.Run(0.6);
+    EXPECT_EQ(Count(magenta), 0);
+
+    system.burst = 0;
+    system.rate = 20;
+    system.duration = 0.5f;
+    system.Play();
+    app.Run(0.8);
+    EXPECT_NEAR(system.ParticleCount(), 10, 1);
+    EXPECT_EQ(Random::Generator().Next(), untouched.Next());
+}
+
+TEST_F(Picture, ATrailShowsOnlyWhereItWasEmittingAndFades) {
+    SceneObject& fist = app.Spawn(R"({"TrailRenderer": {"seconds": 2, "width": 0.4, "additive": 0,
+                                                        "color": "#ff00ff", "endColor": "#ff00ff"}})");
+    for (int step = -15; step <= 15; ++step) {
+        fist.Require<TrailRenderer>().SetEmitting(std::abs(step) > 5);
+        fist.SetPosition({0.1f * float(step), 1, 1});
+        app.Frames();
+    }
+    const Image image = screen.Capture();
+    for (const float x : {-1.0f, 0.0f, 1.0f}) EXPECT_EQ(ColorAt(image, {x, 1, 1}) == glm::ivec3(magenta), x != 0) << x;
+    fist.Require<TrailRenderer>().SetEmitting(false);
+    app.Run(2.1);
+    EXPECT_FALSE(fist.Require<TrailRenderer>().HasSprites());
+}
+
+TEST_F(Picture, AMissingOrDamagedFileIsNamed) {
+    hero.Require<ModelRenderer>().shader = "shaders/lost.glsl";
+    EXPECT_THAT(ErrorOf([&] { screen.Draw(); }), HasSubstr("shaders/lost.glsl"));
+    for (const char* key : {"ui/lost.png", "settings/graphics.json"}) {
+        EXPECT_THAT(ErrorOf([&] { Assets::Load<Texture>(key); }), HasSubstr(key));
+        EXPECT_THAT(ErrorOf([&] { Shader(key).Use(); }), HasSubstr(key));
+    }
+}
+
+}  // namespace
+}  // namespace Engine
