@@ -9,6 +9,7 @@
 #include "services/remote/RemotePrefs.h"
 #include "shell/app/GameManager.h"
 #include "shell/settings/SettingData.h"
+#include "shell/ui/UiManager.h"
 
 namespace MySystem::PluginSys::IAASys {
 
@@ -66,7 +67,9 @@ Ref<IAAManager> InitializedManager() {
 }
 
 std::string CurrentPanelName() {
-    return "";
+    const Ref<UiSys::UiManager> ui = UiSys::UiManager::Instance();
+    const Ref<UiSys::AUiPanel> panel = ui ? ui->GetCurrentActivityPanel() : nullptr;
+    return panel ? panel->Owner().Name() : "";
 }
 
 int HighestLevelIndex() {
