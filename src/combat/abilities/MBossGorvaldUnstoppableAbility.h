@@ -37,6 +37,8 @@ private:
     Ref<FeedbackPlayer> hitTargetMMF;
 
     bool canHit = false;
+    /// Brushing past the target is a contact in every step, but only one blow.
+    bool hasStruck = false;
     Job rxStop;
 };
 

@@ -1,0 +1,56 @@
+#include "combat/abilities/MBossGorvaldRageAbility.h"
+
+#include "combat/character/MCharacter.h"
+#include "engine/feedback/FeedbackPlayer.h"
+#include "engine/math/Random.h"
+
+namespace MCharacterController {
+
+void MBossGorvaldRageAbility::Describe(Type<MBossGorvaldRageAbility>& type) {
+    type.Base<AMOverpoweringAbility>()
+        .Field("damageTakenToActive", &MBossGorvaldRageAbility::damageTakenToActive)
+        .Field("damageRange", &MBossGorvaldRageAbility::damageRange)
+        .Field("rageMMF", &MBossGorvaldRageAbility::rageMMF);
+}
+
+void MBossGorvaldRageAbility::Initiazlied(MCharacter& character, int newPriority) {
+    AMOverpoweringAbility::Initiazlied(character, newPriority);
+    SetupDamageTaken();
+    character.OnEndReceiveDamageEvent.Add(this, &MBossGorvaldRageAbility::OnDamaged);
+    if (rageMMF) rageMMF->Initialize();
+}
+
+void MBossGorvaldRageAbility::SetupDamageTaken() {
+    currentDamageTakenToActive = Random::Range(damageTakenToActive.x, damageTakenToActive.y);
+    currentDamageTaken = 0;
+}
+
+void MBossGorvaldRageAbility::OnDamaged(const MDamage& damage) {
+    if (mCharacter->IsDead() || !damage.result_HitPass) return;
+    currentDamageTaken += damage.damageValue;
+    if (currentDamageTaken < currentDamageTakenToActive) return;
+    SetCustomActive(true);
+    if (mCharacter->TryActiveAbilities(this) && damage.sender) mCharacter->LookToPosition(damage.sender->Position());
+}
+
+void MBossGorvaldRageAbility::Active(int slot) {
+    AMOverpoweringAbility::Active(slot);
+    SetupDamageTaken();
+    mCharacter->CharacterAnim().OnAnimTriggerExitEvent.Add(this, &MBossGorvaldRageAbility::OnStateExit);
+
+    const Vec3 position = mCharacter->Owner().Position();
+    const Ref<MCharacter> target = mCharacter->Target();
+    if (target && Distance(position, target->Owner().Position()) <= damageRange) KnockDown(*target, position);
+    if (rageMMF) rageMMF->Play();
+}
+
+void MBossGorvaldRageAbility::Deactive(bool forceStop) {
+    AMOverpoweringAbility::Deactive(forceStop);
+    mCharacter->CharacterAnim().OnAnimTriggerExitEvent.Remove(this);
+}
+
+void MBossGorvaldRageAbility::OnStateExit(const AnimatorStateInfo&, const MAnimatorEventTriggerData& data) {
+    if (data.eventName == animEvent_RageCompleted) ForceStop();
+}
+
+}  // namespace MCharacterController

@@ -1,0 +1,154 @@
+#include "combat/abilities/MSkillEvasionAbility.h"
+
+#include "combat/abilities/MReactionAbility.h"
+#include "combat/character/MCharacter.h"
+#include "combat/melee/MMeleeManager.h"
+#include "engine/feedback/FeedbackPlayer.h"
+
+namespace MCharacterController {
+namespace {
+
+constexpr float cos45 = 0.70710677f;
+/// The reaction of a character that is vaulted over.
+constexpr int vaultedReactionId = 100;
+constexpr int framesBetweenDodgeChecks = 10;
+
+}  // namespace
+
+void MSkillEvasionAbility::Describe(Type<MSkillEvasionAbility>& type) {
+    type.Base<AMCharacterSkillAbility>()
+        .Field("evasionSpeed", &MSkillEvasionAbility::evasionSpeed)
+        .Field("evasionToGroundDistance", &MSkillEvasionAbility::evasionToGroundDistance)
+        .Field("evasionPerfectDodgeTime", &MSkillEvasionAbility::evasionPerfectDodgeTime)
+        .Field("evasionPerfectDodgeDistance", &MSkillEvasionAbility::evasionPerfectDodgeDistance)
+        .Field("evasionQueryTriggerInteraction", &MSkillEvasionAbility::evasionQueryTriggerInteraction)
+        .Field("characterLM", &MSkillEvasionAbility::characterLM)
+        .Field("hitBoxLM", &MSkillEvasionAbility::hitBoxLM)
+        .Field("perfectDodgeMMF", &MSkillEvasionAbility::perfectDodgeMMF);
+}
+
+void MSkillEvasionAbility::Initiazlied(MCharacter& character, int newPriority) {
+    AMCharacterSkillAbility::Initiazlied(character, newPriority);
+    character.CharacterAnim().OnAnimTriggerUpdateEvent.Add(this, &MSkillEvasionAbility::OnUpdateMark);
+    if (perfectDodgeMMF) perfectDodgeMMF->Initialize();
+}
+
+bool MSkillEvasionAbility::CanBlockAbilityActive(const AMCharacterAbility& ability) const {
+    return ability.Is<AMCharacterSkillAbility>();
+}
+
+bool MSkillEvasionAbility::CanStopActiveAbility(const AMCharacterAbility& ability) const {
+    return ability.Is<AMCharacterSkillAbility>();
+}
+
+bool MSkillEvasionAbility::CanActiveInternal() const {
+    return mCharacter->Motor().IsStableOnGround();
+}
+
+void MSkillEvasionAbility::Active(int slot) {
+    AMCharacterSkillAbility::Active(slot);
+    startForward = mCharacter->Motor().Forward();
+    startLeft = -mCharacter->Motor().Right();
+    // Only the direction counts: a stick that is half tilted would otherwise always read as a dodge to the right.
+    startMovement = Normalized(mCharacter->cal_MovementDirection);
+    if (startMovement == Vec3(0)) startMovement = startForward;
+
+    const Direction direction = ChooseDirection();
+    animParam_AbilityIntData = 0;
+    animParam_SkillIntData = direction == Forward && TryVault() ? Vault : direction;
+    canCalMovePosition = false;
+    mCharacter->SetupRootMotionUseWithBackup(true, true);
+    mCharacter->CharacterAnim().OnAnimExecuteEvent.Add(this, &MSkillEvasionAbility::OnAnimEvent);
+}
+
+void MSkillEvasionAbility::Deactive(bool forceStop) {
+    AMCharacterSkillAbility::Deactive(forceStop);
+    animParam_AbilityIntData = 0;
+    canCalMovePosition = false;
+    mCharacter->SetIsEvasion(false);
+    mCharacter->ResetRootMotionUseWithBackup();
+    mCharacter->SetLayers(mCharacter->layerName_Normal, mCharacter->colidable_NormalLM);
+    mCharacter->CharacterAnim().OnAnimExecuteEvent.Remove(this);
+    rxCheckPerfectDodge.Cancel();
+}
+
+MSkillEvasionAbility::Direction MSkillEvasionAbility::ChooseDirection() const {
+    const float ahead = Dot(startForward, startMovement);
+    if (ahead > cos45) return Forward;
+    if (ahead < -cos45) return Backward;
+    return Dot(startLeft, startMovement) > 0 ? Left : Right;
+}
+
+bool MSkillEvasionAbility::TryVault() {
+    if (mCharacter->Motor().Sweep(startMovement, evasionToGroundDistance, characterHits, characterLM,
+                                  evasionQueryTriggerInteraction) == 0) {
+        return false;
+    }
+    mCharacter->SetLayers(mCharacter->layerName_Evasion, mCharacter->coliable_Evasion);
+
+    const RayHit& nearest = characterHits.front();
+    const Ref<MCharacter> other = nearest.collider->Owner().GetComponent<MCharacter>();
+    mCharacter->LookToPosition(other ? other->Owner().Position() : nearest.point);
+    if (Ref<MReactionAbility> reaction; other && other->TryGetAbilities(reaction)) {
+        reaction->SetAnimParam_AbilityIntData(vaultedReactionId);
+        other->TryActiveAbilities(reaction, true);
+        other->LookToPosition(mCharacter->Motor().Position());
+    }
+    return true;
+}
+
+void MSkillEvasionAbility::OnAnimEvent(const std::string& eventName) {
+    if (eventName == eventName_AddEvasion) {
+        mCharacter->SetIsEvasion(true);
+        rxCheckPerfectDodge.Cancel();
+        rxCheckPerfectDodge = Start(TCheckPerfectDodge());
+    } else if (eventName == eventName_RemoveEvasion) {
+        mCharacter->SetIsEvasion(false);
+    } else if (eventName == eventName_StartMove) {
+        canCalMovePosition = true;
+    } else if (eventName == eventName_StopMove) {
+        canCalMovePosition = false;
+    } else if (eventName == eventName_EvasionCompleted) {
+        ForceStop();
+    }
+}
+
+void MSkillEvasionAbility::OnUpdateMark(const AnimatorStateInfo&, const MAnimatorEventTriggerData& data) {
+    if (data.eventName != eventName_Evasion) return;
+    if (data.dataString == eventName_AddEvasion) mCharacter->SetIsEvasion(true);
+    if (data.dataString == eventName_RemoveEvasion) mCharacter->SetIsEvasion(false);
+}
+
+void MSkillEvasionAbility::MCharacter_OnAnimatorMovePosition_Callback(float deltaTime) {
+    if (canCalMovePosition && animParam_SkillIntData != Vault) {
+        mCharacter->rootMotion_DeltaPosition += startMovement * (evasionSpeed * deltaTime);
+    }
+}
+
+Task<> MSkillEvasionAbility::TCheckPerfectDodge() {
+    const double end = Time::Now() + evasionPerfectDodgeTime;
+    do {
+        for (int frame = 0; frame < framesBetweenDodgeChecks; ++frame) co_await NextFrame();
+        if (Time::Now() >= end) co_return;
+    } while (!IsAttackNear());
+    if (perfectDodgeMMF) perfectDodgeMMF->Play();
+}
+
+bool MSkillEvasionAbility::IsAttackNear() {
+    const auto nearby = [this](LayerMask layers, TriggerQuery triggers) {
+        const int count = Physics::OverlapSphere(mCharacter->Motor().Position(), evasionPerfectDodgeDistance,
+                                                 perfectDodgeColliders, layers, triggers);
+        return std::span(perfectDodgeColliders).first(count);
+    };
+    for (const Ref<Collider>& collider : nearby(hitBoxLM, TriggerQuery::Include)) {
+        const Ref<MMeleeHitBox> hitBox = collider->Owner().GetComponent<MMeleeHitBox>();
+        if (hitBox && hitBox->GetSourceTag() == "Enemy") return true;
+    }
+    for (const Ref<Collider>& collider : nearby(characterLM, TriggerQuery::Ignore)) {
+        const Ref<MCharacter> other = collider->Owner().GetComponent<MCharacter>();
+        if (other && other != mCharacter && other->MeleeManager() && other->MeleeManager()->inPerfectDodge) return true;
+    }
+    return false;
+}
+
+}  // namespace MCharacterController
