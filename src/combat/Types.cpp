@@ -4,8 +4,8 @@
 
 namespace MySystem {
 
-void RegisterCombatTypes([[maybe_unused]] Engine::TypeRegistry& types) {
-    // Types that content may name.
+void RegisterCombatTypes(Engine::TypeRegistry& types) {
+    MCharacterController::RegisterCharacterTypes(types);
 }
 
 }  // namespace MySystem

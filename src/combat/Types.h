@@ -2,6 +2,12 @@
 
 #include "engine/Types.h"
 
+namespace MCharacterController {
+
+void RegisterCharacterTypes(Engine::TypeRegistry& types);
+
+}  // namespace MCharacterController
+
 namespace MySystem {
 
 void RegisterCombatTypes(Engine::TypeRegistry& types);
