@@ -76,6 +76,8 @@ void UiSelection::Settle(const UiLayout& layout) {
 
 void UiSelection::Update(InputActionAsset& actions) {
     for (const PointerSample& sample : Input::Pointers()) isShown &= sample.kind != PointerSample::Kind::Down;
+    // A screen that comes back starts afresh, not on whichever button left it.
+    if (selected && !selected->IsActive()) Select(nullptr);
     PressShortcuts(actions);
 
     const InputAction* navigate = actions.FindAction("UI/Navigate");

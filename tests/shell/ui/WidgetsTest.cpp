@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "ads/AdsGame.h"
 #include "engine/input/Input.h"
 #include "shell/ui/MyScrollSnapRect.h"
 #include "shell/ui/UiButtonActive.h"
@@ -129,6 +130,16 @@ TEST_F(WidgetsTest, ASnappingListStopsAtItsEndAndStaysPutWithTooFewChildren) {
         EXPECT_EQ(content->at.x, -7);
         EXPECT_EQ(shortList.GetCurrentChild(), 0);
     }
+}
+
+TEST(RewardedButton, WakesWhenAnAdArrives) {
+    PluginSys::IAASys::AdsGame game;
+    game.ForEachNetwork([](Kits::PlaceholderSettings& network) { network.hasFill = false; });
+    game.StartAds(R"({"children": {"House ads": null}})");
+    const UiButton& button = game.Spawn(R"({"template": "ui/button_ad"})").Require<UiButton>();
+    EXPECT_FALSE(button.IsInteractable());
+    game.ForEachNetwork([](Kits::PlaceholderSettings& network) { network.hasFill = true; });
+    EXPECT_TRUE(game.RunUntil([&] { return button.IsInteractable(); }, 120));
 }
 
 }  // namespace
