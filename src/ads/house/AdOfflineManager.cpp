@@ -83,14 +83,15 @@ void AdOfflineManager::DestroyAd() {
 }
 
 template <class Show, class Hide>
-bool AdOfflineManager::Choose(int& cursor, Show show, Hide hide) {
-    const int start = cursor, count = static_cast<int>(adOfflineObjects.size());
+bool AdOfflineManager::Choose(Cursor& cursor, Show show, Hide hide) {
+    const int start = cursor.index, count = static_cast<int>(adOfflineObjects.size());
     bool hasShown = false;
     for (int step = 0; step < count; ++step) {
         const int place = (start + step) % count;
         if (!hasShown && std::invoke(show, adOfflineObjects[place])) {
             hasShown = true;
-            cursor = place;
+            ++cursor.showCount;
+            if (std::exchange(cursor.index, place) != place) cursor.showTime = Time::Now();
         } else {
             std::invoke(hide, adOfflineObjects[place]);
         }
@@ -100,7 +101,7 @@ bool AdOfflineManager::Choose(int& cursor, Show show, Hide hide) {
 
 bool AdOfflineManager::Banner_ShowAd() {
     if (banner_OfflineOnly && IAAAPI::Internetable()) return false;
-    return Choose(bannerObj_Index, &AdOfflineObject::Banner_ShowAd, &AdOfflineObject::Banner_HideAd);
+    return Choose(bannerObj, &AdOfflineObject::Banner_ShowAd, &AdOfflineObject::Banner_HideAd);
 }
 
 void AdOfflineManager::Banner_HideAd() {
@@ -113,7 +114,7 @@ void AdOfflineManager::Banner_DestroyAd() {
 
 bool AdOfflineManager::Icon_ShowAd(AdOffline_IconType iconType) {
     const auto show = [=](AdOfflineObject& app) { return app.Icon_ShowAd(iconType); };
-    return Choose(iconObj_Index, show, [=](AdOfflineObject& app) { app.Icon_HideAd(iconType); });
+    return Choose(iconObj, show, [=](AdOfflineObject& app) { app.Icon_HideAd(iconType); });
 }
 
 void AdOfflineManager::Icon_HideAd(AdOffline_IconType iconType) {
@@ -126,7 +127,8 @@ void AdOfflineManager::Icon_HideAds() {
 
 bool AdOfflineManager::Reward_ShowAd() {
     if (reward_OfflineOnly && !IAAAPI::Internetable()) return false;
-    if (!Choose(rewardObj_Index, &AdOfflineObject::Reward_ShowAd, [](AdOfflineObject&) {})) return false;
+    if (!Choose(rewardObj, &AdOfflineObject::Reward_ShowAd, [](AdOfflineObject&) {})) return false;
+    rewardObj.showTime = Time::Now();
     lastTimeScale = Time::Scale();
     Time::SetScale(0);
     return true;

@@ -13,6 +13,15 @@ namespace MySystem::PluginSys::IAASys::AdOfflineSys {
 /// be shown. It sets itself up on its first frame, and until then its static operations do nothing.
 class AdOfflineManager : public ADontDestroySingleton<AdOfflineManager> {
 public:
+    /// Where one kind of view stands, in this run.
+    struct Cursor {
+        /// The app at which the next search starts.
+        int index = 0;
+        int showCount = 0;
+        /// Scaled time of the last change of app; for the rewarded view, of the last show.
+        double showTime = Time::Now();
+    };
+
     static void Describe(Type<AdOfflineManager>& type);
 
     /// Never raised: a house banner cannot be closed.
@@ -72,6 +81,7 @@ public:
 
     /// The parent of the apps' views.
     Ref<SceneObject> canvas_Trans;
+    Cursor iconObj, bannerObj, rewardObj;
 
 protected:
     void OnFirstFrame() override;
@@ -81,7 +91,7 @@ private:
     static bool IsReady() { return Instance() && Instance()->IsInitialized(); }
     /// Moves the cursor to the first app, from there and round, that shows. `hide` is for all the others.
     template <class Show, class Hide>
-    bool Choose(int& cursor, Show show, Hide hide);
+    bool Choose(Cursor& cursor, Show show, Hide hide);
     Task<> TShowBannerZone();
     void Resume(Event<>& closed);
     void OpenStorePage(int index, const char* logText);
@@ -95,7 +105,6 @@ private:
     /// The other way round: no house video unless the internet answers.
     bool reward_OfflineOnly = false;
 
-    int iconObj_Index = 0, bannerObj_Index = 0, rewardObj_Index = 0;
     float lastTimeScale = 1;
 };
 
