@@ -124,10 +124,12 @@ void UiLayout::Add(UiNode node) {
     for (const Slot& slot : PlaceChildren(object, node.size)) {
         const UiPose pose = slot.rect ? slot.rect->pose : UiPose();
         const float angle = slot.rect ? slot.rect->angle : 0;
-        const Vec2 scale = Vec2(slot.object->LocalScale()) * pose.scale;
+        const float zoom = slot.rect ? slot.rect->zoom : 1;
+        const Vec2 scale = Vec2(slot.object->LocalScale()) * pose.scale * zoom;
         UiNode child = node;
         child.object = slot.object;
         child.size = slot.size;
+        child.canvasScale *= zoom;
         child.transform = node.transform.Child(slot.center + pose.offset, scale, angle + pose.angle);
         child.material.tint.a *= Clamp01(pose.alpha);
         Add(child);

@@ -21,7 +21,7 @@ public:
     void Draw(const Sprite& sprite, Vec2 size, UiFillMethod method = UiFillMethod::Right, float amount = 1);
     void Draw(const TextLayout& text, const TextStyle& style, Vec2 size, UiAnchor align);
 
-    /// Pixels per unit of the canvas itself, before any object scales it.
+    /// Pixels per unit while nothing is being animated.
     float canvasScale = 1;
     UiTransform transform;
     UiBox clip;

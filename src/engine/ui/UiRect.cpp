@@ -19,6 +19,7 @@ void UiRect::Describe(Type<UiRect>& type) {
         .Field("share", &UiRect::share)
         .Field("slide", &UiRect::slide)
         .Field("angle", &UiRect::angle)
+        .Field("zoom", &UiRect::zoom)
         .Field("hug", &UiRect::hug)
         .Field("ignoreLayout", &UiRect::ignoreLayout)
         .Field("clip", &UiRect::clip);

@@ -37,6 +37,8 @@ public:
     Vec2 slide{0};
     /// Degrees, clockwise.
     float angle = 0;
+    /// A lasting scale about its middle. Unlike the other scales, texts are rendered anew for it and stay sharp.
+    float zoom = 1;
     /// Takes its length from its own text or layout group, and adds `size` along that axis.
     bool hug = false;
     /// Keeps its own place under a layout group.
