@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/BoneAttachment.h"
-#include "engine/animation/StateMachine.h"
 #include "engine/assets/ProjectSettings.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/feedback/FeedbackPlayer.h"
@@ -50,7 +49,6 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<NavMeshAgent>();
     types.Add<Animator>();
     types.Add<BoneAttachment>();
-    types.Add<StateMachine>();
 
     types.Add<GraphicsSettings>();
     types.Add<Sky>();

@@ -26,7 +26,7 @@ public:
     StateMachineReader(StateMachine& machine, Reader& reader) : machine(machine), reader(reader) {}
 
     void Read(const Json& json) {
-        AllowOnly(json, {"type", "clips", "parameters", "fade", "entry", "states"});
+        AllowOnly(json, {"clips", "parameters", "fade", "entry", "states"});
         Member(json, "clips", [&](const Json& key) { ReadValue(machine.clipSource, key, reader); });
         Member(json, "parameters", [&](const Json& parameters) { ReadParameters(parameters); });
         Member(json, "fade", [&](const Json& seconds) { defaultFade = seconds.AsFloat(); });
