@@ -17,6 +17,7 @@ Scheduler::~Scheduler() {
 }
 
 void Scheduler::ResumeDue() {
+    SweepJobs();  // An owner that is no component may have died at any time since the last frame.
     for (size_t i = 0, count = watched.size(); i < count; ++i) {
         if (watched[i]) watched[i]->Poll();
     }
