@@ -18,7 +18,13 @@ void AMHitAbility::Initiazlied(MCharacter& character, int newPriority) {
 
 void AMHitAbility::OnEndReceiveDamage(const MDamage& damage) {
     mDamage = damage;
-    mCharacter->TryActiveAbilities(this);
+    TryAnswer();
+}
+
+bool AMHitAbility::TryAnswer() {
+    if (!mCharacter->TryActiveAbilities(this)) return false;
+    mCharacter->UpdateAnim_AbilitiesParameteresDirty(mCharacter->DeltaTime());
+    return true;
 }
 
 bool AMHitAbility::CanActive() {
@@ -47,10 +53,13 @@ void AMHitAbility::Deactive(bool forceStop) {
     AMCharacterAbility::Deactive(forceStop);
 }
 
-bool AMHitAbility::IsPastStart() const { return Time::Unscaled() - activeTime > markGuardSeconds; }
+bool AMHitAbility::IsPastStart() const {
+    return Time::Unscaled() - activeTime > markGuardSeconds;
+}
 
 float AMHitAbility::CalHitAngle(const SceneObject& trans, const MDamage& damage) {
-    const bool isFront = MDamageExtension::IsFront(trans, damage.hitPoint);
+    // A fast or close blow sinks past the middle of its victim within one step, so the hit point cannot tell the side.
+    const bool isFront = MDamageExtension::IsFront(trans, damage.sender ? damage.sender->Position() : damage.hitPoint);
     switch (damage.sMAttackData.hitAngle) {
         case MHitAngle::Auto:
             return MDamageExtension::HitAngle(trans, damage.hitPoint, damage.sMAttackData.normalizeAngle) / 180;
@@ -64,7 +73,8 @@ float AMHitAbility::CalHitAngle(const SceneObject& trans, const MDamage& damage)
 float AMHitAbility::CalHitHeight(const SceneObject& trans, const MDamage& damage) {
     switch (damage.sMAttackData.hitHeight) {
         case MHitHeight::Auto:
-            return MDamageExtension::HitHeight(trans, damage.hitPoint, maxHitHeight, damage.sMAttackData.normalizeHeight);
+            return MDamageExtension::HitHeight(trans, damage.hitPoint, maxHitHeight,
+                                               damage.sMAttackData.normalizeHeight);
         case MHitHeight::Low: return 0;
         case MHitHeight::Mid: return 0.5f;
         case MHitHeight::High: return 1;

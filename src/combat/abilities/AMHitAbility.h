@@ -33,6 +33,8 @@ protected:
     /// Sets the ability's int data and its force parameter for the hit.
     virtual void ChooseAnimation(const MDamage& damage) = 0;
 
+    /// Starts it and tells the animator at once: blows land in a physics step, and a slow frame has more steps to come.
+    bool TryAnswer();
     /// A mark that comes sooner than this belongs to the animation that is being replaced.
     bool IsPastStart() const;
 

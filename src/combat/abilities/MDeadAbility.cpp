@@ -35,7 +35,7 @@ void MDeadAbility::OnDead() {
     if (!mCharacter->TryActiveAbilities(this)) return;
     animParam_AbilityIntData = 0;
     animParam_AbilityFloatData = mDamage ? mDamage->sMAttackData.reactionForce : 0;
-    mCharacter->UpdateAnim_AbilityParameters(this, MCharacterAnim::defaultDamping);
+    mCharacter->UpdateAnim_AbilitiesParameteresDirty(mCharacter->DeltaTime());
 }
 
 void MDeadAbility::Active(int slot) {

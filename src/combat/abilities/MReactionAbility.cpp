@@ -13,17 +13,20 @@ void MReactionAbility::Describe(Type<MReactionAbility>& type) {
         .Field("veltrixWeb", &MReactionAbility::veltrixWeb);
 }
 
-bool MReactionAbility::CanBlockAbilityActive(const AMCharacterAbility& ability) const { return !ability.Is<MSpeedUpAbility>(); }
+bool MReactionAbility::CanBlockAbilityActive(const AMCharacterAbility& ability) const {
+    return !ability.Is<MSpeedUpAbility>();
+}
 
-bool MReactionAbility::CanStopActiveAbility(const AMCharacterAbility& ability) const { return !ability.Is<MSpeedUpAbility>(); }
+bool MReactionAbility::CanStopActiveAbility(const AMCharacterAbility& ability) const {
+    return !ability.Is<MSpeedUpAbility>();
+}
 
 void MReactionAbility::OnEndReceiveDamage(const MDamage& damage) {
     mDamage = damage;
     animParam_AbilityIntData = 0;
     Ref<MKnockAbility> knock;
     const bool wasDown = mCharacter->TryGetAbilities(knock) && knock->IsActive();
-    if (mCharacter->TryActiveAbilities(this) && wasDown && damage.sender)
-        mCharacter->LookToPosition(damage.sender->Position());
+    if (TryAnswer() && wasDown && damage.sender) mCharacter->LookToPosition(damage.sender->Position());
 }
 
 bool MReactionAbility::Answers(const MDamage& damage) const {
@@ -56,7 +59,8 @@ void MReactionAbility::OnExitMark(const AnimatorStateInfo&, const MAnimatorEvent
 void MReactionAbility::ShowWeb(bool shown) const {
     if (!veltrixWeb) return;
     veltrixWeb->SetActive(shown);
-    if (const auto animator = veltrixWeb->GetComponent<Animator>(); shown && animator) animator->SetTrigger(animParam_Hit);
+    if (const auto animator = veltrixWeb->GetComponent<Animator>(); shown && animator)
+        animator->SetTrigger(animParam_Hit);
 }
 
 }  // namespace MCharacterController
