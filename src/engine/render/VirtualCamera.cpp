@@ -20,6 +20,7 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
         .Field("lookAt", &VirtualCamera::lookAt)
         .Field("shoulder", &VirtualCamera::shoulder)
         .Field("distance", &VirtualCamera::distance)
+        .Field("tilt", &VirtualCamera::tilt)
         .Field("damping", &VirtualCamera::damping)
         .Field("snapDistance", &VirtualCamera::snapDistance)
         .Field("collisionRadius", &VirtualCamera::collisionRadius)
@@ -38,14 +39,14 @@ Ref<VirtualCamera> VirtualCamera::Live() {
 Viewpoint VirtualCamera::Advance(float deltaTime) {
     Viewpoint view{Owner().Position(), Owner().Rotation(), fieldOfView};
     if (follow) {
-        view.position = Trail(deltaTime);
-        view.rotation = follow->Rotation();
+        view.rotation = follow->Rotation() * AngleAxis(tilt, Axis::right);
+        view.position = Trail(view.rotation, deltaTime);
     }
     if (lookAt && lookAt != follow) view.rotation = LookRotation(lookAt->DrawPosition() - view.position);
     return view;
 }
 
-Vec3 VirtualCamera::Trail(float deltaTime) {
+Vec3 VirtualCamera::Trail(Quat rotation, float deltaTime) {
     const Vec3 target = follow->DrawPosition();
     if (!isSettled || Distance(target, pivot) > snapDistance) {
         isSettled = true;
@@ -55,7 +56,7 @@ Vec3 VirtualCamera::Trail(float deltaTime) {
     pivot = target;
     laggingPivot = Lerp(laggingPivot, pivot, CatchUp(damping, deltaTime));
 
-    const Vec3 wanted = laggingPivot + follow->Rotation() * (shoulder - Axis::forward * distance);
+    const Vec3 wanted = laggingPivot + rotation * (shoulder - Axis::forward * distance);
     const float free = InverseLerp(0, Distance(pivot, wanted), Distance(pivot, KeepOutOfWalls(wanted)));
     reach = std::min(free, Lerp(reach, free, CatchUp(recovery, deltaTime)));
     return Lerp(pivot, wanted, reach);

@@ -35,6 +35,8 @@ public:
     Vec3 shoulder{0};
     /// Metres behind the shoulder.
     float distance = 4.5f;
+    /// Degrees by which it swings up and looks down on the followed object, beyond that object's own pitch.
+    float tilt = 0;
     /// Seconds in which the lag behind the followed object shrinks to about a third.
     float damping = 0.1f;
     /// A target that moves further than this many metres in one frame was put there, and is not trailed.
@@ -48,7 +50,7 @@ public:
     float recovery = 0.3f;
 
 private:
-    Vec3 Trail(float deltaTime);
+    Vec3 Trail(Quat rotation, float deltaTime);
 
     bool isSettled = false;
     Vec3 pivot{0};

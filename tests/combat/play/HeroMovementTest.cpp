@@ -1,0 +1,152 @@
+#include "Arena.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Cursor.h"
+#include "engine/render/Camera.h"
+#include "support/TestInput.h"
+
+namespace MCharacterController {
+namespace {
+
+float Speed(const MCharacter& character) {
+    return Length(character.Motor().Velocity());
+}
+
+float YawOf(const SceneObject& object) {
+    return DeltaAngle(0, object.EulerAngles().y);
+}
+
+SceneObject& View() {
+    return Camera::Main()->Owner();
+}
+
+void Sweep(Arena& arena, Vec2 pixels, double seconds) {
+    const int frames = int(seconds * arena.framesPerSecond);
+    for (int i = 0; i < frames; ++i) {
+        Input::Set("<Mouse>/delta", pixels / float(frames));
+        arena.Frames();
+    }
+    arena.Run(0.5);
+}
+
+TEST(HeroMovement, RunsSprintsAndStopsPromptly) {
+    Arena arena;
+    MPlayerController& hero = arena.Hero();
+    Input::Press("w");
+    arena.Run(0.25);
+    EXPECT_GT(Speed(hero), 3);
+    arena.Run(0.5);
+    EXPECT_NEAR(Speed(hero), 4.8, 0.3);
+
+    Input::Press("leftShift");
+    arena.Run(0.6);
+    EXPECT_NEAR(Speed(hero), 7.5, 0.3);
+    Input::Release("leftShift");
+    arena.Run(0.6);
+    EXPECT_NEAR(Speed(hero), 4.8, 0.3);
+
+    Input::Release("w");
+    const Vec3 released = PlaceOf(hero);
+    arena.Run(1);
+    EXPECT_EQ(Speed(hero), 0);
+    EXPECT_LT(Distance(PlaceOf(hero), released), 0.6);
+    EXPECT_NEAR(PlaceOf(hero).x, 0, 0.05);
+}
+
+TEST(HeroMovement, JumpsAndLandsButNotTwice) {
+    Arena arena;
+    MPlayerController& hero = arena.Hero();
+    Tap(arena, "space");
+    float top = 0;
+    ASSERT_TRUE(arena.RunUntil([&] { return StateOf(hero) == "Fall"; }, 1));
+    Tap(arena, "space");
+    ASSERT_TRUE(arena.RunUntil([&] { return top = std::max(top, PlaceOf(hero).y), StateOf(hero) == "Land"; }, 1));
+    EXPECT_NEAR(top, 1.3, 0.2);
+    arena.Run(0.6);
+    EXPECT_EQ(StateOf(hero), "Ready");
+    EXPECT_NEAR(PlaceOf(hero).y, 0, 0.03);
+}
+
+TEST(HeroMovement, EveryLeapAtALedgeEndsOnHisFeet) {
+    Arena arena;
+    MPlayerController& hero = arena.Hero();
+    int landedOnTop = 0;
+    for (float gap = 1.5f; gap < 5; gap += 0.25f) {
+        hero.ResetPositionAndRotation({-12, 0, 10 - gap}, noRotation);
+        Input::Press("w");
+        arena.Run(0.3);
+        Tap(arena, "space");
+        arena.Run(0.7);
+        Input::Release("w");
+        arena.Run(1.2);
+        EXPECT_EQ(StateOf(hero), "Ready") << gap;
+        landedOnTop += PlaceOf(hero).y > 0.8f;
+    }
+    EXPECT_GT(landedOnTop, 5);
+}
+
+TEST(HeroMovement, TheMouseTurnsTheViewAsFarAtAnyFrameRateAndHeRunsThatWay) {
+    for (const double fps : {30, 144}) {
+        Arena arena(fps);
+        Sweep(arena, {600, 0}, 0.5);
+        EXPECT_NEAR(YawOf(View()), 90, 1) << fps;
+        EXPECT_NEAR(YawOf(arena.Hero().Owner()), 0, 0.1);
+        Input::Press("w");
+        arena.Run(0.3);
+        EXPECT_NEAR(YawOf(arena.Hero().Owner()), 90, 3) << fps;
+    }
+}
+
+TEST(HeroMovement, TheViewKeepsWithinItsPitchAndOutOfWallsAndFloor) {
+    Arena arena;
+    Sweep(arena, {0, -3000}, 2 / 60.0);
+    EXPECT_NEAR(DeltaAngle(0, View().EulerAngles().x), 64, 1);
+    Sweep(arena, {0, 3000}, 0.2);
+    EXPECT_NEAR(DeltaAngle(0, View().EulerAngles().x), -16, 1);
+    EXPECT_GT(View().Position().y, 0.2);
+
+    arena.Hero().ResetPositionAndRotation({0, 0, -19}, noRotation);
+    arena.Run(0.5);
+    EXPECT_GT(View().Position().z, -19.9);
+}
+
+TEST(HeroMovement, CombatMovementStrafesAndFacesTheView) {
+    Arena arena;
+    Tap(arena, "y");
+    Sweep(arena, {600, 0}, 0.5);
+    EXPECT_NEAR(YawOf(arena.Hero().Owner()), 90, 1);
+    Input::Press("a");
+    arena.Run(1);
+    EXPECT_NEAR(YawOf(arena.Hero().Owner()), 90, 1);
+    EXPECT_GT(PlaceOf(arena.Hero()).z, 2.5);
+
+    Input::Release("a");
+    Tap(arena, "y");
+    arena.Run(1);
+    EXPECT_NEAR(YawOf(View()), 90, 1);
+}
+
+TEST(HeroMovement, AFreeCursorOrLostControlMutesHisActions) {
+    Arena arena;
+    MPlayerController& hero = arena.Hero();
+    Tap(arena, "v");
+    EXPECT_FALSE(Cursor::IsLocked());
+    arena.Attack();
+    Sweep(arena, {600, 0}, 0.1);
+    EXPECT_FALSE(hero.SkillBasic()->IsActive());
+    EXPECT_NEAR(YawOf(View()), 0, 0.1);
+
+    hero.ActiveControl(false);
+    Input::Press("w");
+    Tap(arena, "space");
+    arena.Run(0.3);
+    EXPECT_LT(Length(PlaceOf(hero)), 0.05);
+
+    hero.ActiveControl(true);
+    arena.Run(0.3);
+    EXPECT_TRUE(Cursor::IsLocked());
+    EXPECT_TRUE(hero.IsMoving());
+}
+
+}  // namespace
+}  // namespace MCharacterController
