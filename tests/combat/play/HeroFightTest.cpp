@@ -1,5 +1,6 @@
 #include "Arena.h"
 #include "combat/abilities/MReviveAbility.h"
+#include "combat/abilities/MSkillBasicAbility.h"
 #include "combat/melee/MMeleeManager.h"
 #include "engine/feedback/FloatingBar.h"
 #include "engine/input/Input.h"
@@ -71,7 +72,8 @@ TEST(HeroFight, AComboEndsInAKnockDownAndTheEnemyGetsUp) {
 
 TEST(HeroFight, StrikesAtTheAirNeverBecomeACombo) {
     Arena arena;
-    EXPECT_FALSE(arena.AttackUntil([&] { return StateOf(arena.Hero()) == "Cross" || StateOf(arena.Hero()) == "Round Kick"; }, 4));
+    EXPECT_FALSE(arena.AttackUntil(
+        [&] { return StateOf(arena.Hero()) == "Cross" || StateOf(arena.Hero()) == "Round Kick"; }, 4));
     EXPECT_GT(PlaceOf(arena.Hero()).z, 1.5);
 }
 
@@ -252,8 +254,9 @@ TEST(HeroFight, GorvaldRagesWhenBeatenAndChargesFromAfar) {
     arena.Run(3);
     EXPECT_FALSE(gorvald.IsImmortal());
 
-    hero.SetIsImmortal(true);
+    // Without his fists, so that only the charge can floor the hero.
     gorvald.ActiveControl(true);
+    gorvald.Owner().GetComponentInChildren<MSkillBasicAbility>()->SetEnabled(false);
     ASSERT_TRUE(Reaches(arena, gorvald, "Charge Start", 30));
     EXPECT_TRUE(Reaches(arena, gorvald, "Charge Stop", 3));
     EXPECT_THAT(StateOf(hero), testing::StartsWith("Knocked"));
