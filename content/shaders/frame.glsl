@@ -4,14 +4,14 @@ const int maxPointLights = 24;
 layout(std140) uniform Frame {
     mat4 viewProjection;
     mat4 worldToShadow;
-    vec4 eye;            // xyz: camera position
+    vec4 eye;            // xyz: camera position; w: seconds, starting again every hour
     vec4 viewForward;    // xyz: camera direction
     vec4 toSun;          // xyz: towards the sun; w: side of a shadow texel in metres
     vec4 sunColor;       // linear, like all the light colours; a: side of a shadow texel in texture space
     vec4 ambientSky;
     vec4 ambientEquator;
     vec4 ambientGround;
-    vec4 rimColor;
+    vec4 rimColor;       // a: fill light
     vec4 fogColor;       // as displayed; a: the most fog there can be
     vec4 fogRamp;        // fog = depth * x + y; z: number of point lights
     vec4 pointPlaces[maxPointLights];  // xyz: position; w: 1 / range squared

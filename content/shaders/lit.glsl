@@ -14,7 +14,7 @@ uniform vec4 tint;  // linear
 #include "mesh.glsl"
 
 uniform vec4 flash;    // as displayed; a: how far it replaces the lit colour
-uniform vec2 surface;  // x: rim light; y: 1 ignores all lights
+uniform vec2 surface;  // x: rim and fill light; y: 1 ignores all lights
 
 // Bright light rolls off towards white instead of clipping channel by channel.
 vec3 Displayed(vec3 light) {
@@ -40,6 +40,7 @@ void main() {
 
     vec3 albedo = color.rgb * tint.rgb;
     float edge = 1.0 - abs(dot(n, normalize(eye.xyz - place)));
+    light += rimColor.a * surface.x * (1.0 - edge);
     vec3 rim = rimColor.rgb * (albedo * 0.7 + 0.3) * (edge * edge * edge * surface.x * (0.7 + 0.3 * n.y));
     vec3 shade = mix(albedo * light + rim, albedo, surface.y);
     float toward = dot(n, toSun.xyz);
@@ -51,7 +52,7 @@ void main() {
     sunlit = Displayed(shade + sun);
 #if SHADOW_TAPS > 0
     // Looking the shadow up a little off the surface keeps the surface from shadowing itself.
-    shadowPlace = (worldToShadow * vec4(place + n * (toSun.w * 0.6), 1.0)).xyz;
+    shadowPlace = (worldToShadow * vec4(place + n * (toSun.w * 0.3), 1.0)).xyz;
 #endif
 }
 

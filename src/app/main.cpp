@@ -18,8 +18,8 @@ volatile std::sig_atomic_t wasSignalled = 0;
 
 void Play(Application& application) {
     Window window("Veltrix Fighter");
-    // Only a first launch keeps this: later ones restore the player's choice.
-    if (window.DrawsInSoftware()) Graphics::SetQualityLevel(0);
+    // Smoothing is what costs most there. Only a first launch keeps this: later ones restore the player's choice.
+    if (window.DrawsInSoftware()) Graphics::SetQualityLevel(Graphics::QualityLevel() - 1);
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { wasSignalled = 1; });
     Scenes::Load(Scenes::KeyOf(0));
 

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Time.h"
 #include "engine/render/Light.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Texture.h"
@@ -27,7 +28,7 @@ Vec4 ToLinear(Color color) {
 
 FrameUniforms::FrameUniforms(const Viewpoint& view, const Mat4& projection, const Sky& sky)
     : viewProjection(projection * view.ViewMatrix()),
-      eye(view.position, 1),
+      eye(view.position, std::fmod(Time::Unscaled(), 3600)),
       viewForward(view.Forward(), 0),
       fogColor(sky.fog.Rgba()) {
     const float fogDepth = std::max(sky.fogEnd - sky.fogStart, 0.01f);
@@ -46,7 +47,7 @@ void FrameUniforms::SetAmbient(const Sky& sky) {
     ambientGround = ToLinear(colors[2]);
 
     const Color reflected = lighting.customReflection ? MeanColor(lighting.customReflection->Pixels()) : Color();
-    rimColor = ToLinear(sky.rim * reflected) * sky.rim.a;
+    rimColor = Vec4(Vec3(ToLinear(sky.rim * reflected)) * sky.rim.a, sky.fill);
 }
 
 void FrameUniforms::SetLights() {

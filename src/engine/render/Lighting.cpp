@@ -19,7 +19,8 @@ void Sky::Describe(Type<Sky>& type) {
         .Field("fog", &Sky::fog)
         .Field("fogStart", &Sky::fogStart)
         .Field("fogEnd", &Sky::fogEnd)
-        .Field("rim", &Sky::rim);
+        .Field("rim", &Sky::rim)
+        .Field("fill", &Sky::fill);
 }
 
 Lighting& Lighting::Current() {

@@ -37,6 +37,9 @@ struct Sky {
 
     /// The light on edges that turn away from the camera; alpha is its strength.
     Color rim{0.85f, 0.93f, 1, 0.6f};
+    /// White light from the camera on whatever takes rim light, which keeps fighters clear against a low sun or at
+    /// night.
+    float fill = 0.06f;
 };
 
 enum class AmbientMode {

@@ -26,7 +26,7 @@ public:
     std::shared_ptr<Model> model;
     /// Multiplies the model's colours. An alpha below 1 makes it transparent.
     Color tint;
-    /// How much rim light it takes. Scenery wants 0: on a floor it shows as haze.
+    /// How much rim and fill light it takes. Scenery wants 0: on a floor it shows as haze.
     float rim = 1;
     bool unlit = false;
     bool castShadows = true;
