@@ -7,7 +7,7 @@ namespace MCharacterController {
 
 /// A latched ability with a cooldown, which runs from its start on the game's time, not the character's.
 /// A skill ends itself at a mark in its animation, so content must switch `canDeactiveAuto` off.
-class AMCharacterSkillAbility : public AMCharacterCustomConditionalAbility, public ISkill {
+class AMCharacterSkillAbility : public AMCharacterCustomConditionalAbility, public GameCores::SkillSys::ISkill {
 public:
     static void Describe(Type<AMCharacterSkillAbility>& type);
 

@@ -1,8 +1,11 @@
 #pragma once
 
-namespace MySystem {
+namespace GameCores::SkillSys {
 
-/// Marks the abilities that can fill a skill slot.
-class ISkill {};
+/// Marks a combat ability that can sit in a skill slot.
+class ISkill {
+public:
+    virtual ~ISkill() = default;
+};
 
-}  // namespace MySystem
+}  // namespace GameCores::SkillSys

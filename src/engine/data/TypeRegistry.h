@@ -33,6 +33,7 @@ public:
         Insert(std::move(name), typeid(T), entry);
     }
 
+    const std::map<std::string, Entry, std::less<>>& All() const { return byName; }
     /// Throws for an unknown name.
     const Entry& Named(std::string_view name) const;
     /// The description of an object's own class. Throws when that is not registered.

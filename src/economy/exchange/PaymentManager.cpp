@@ -1,0 +1,46 @@
+#include "economy/exchange/PaymentManager.h"
+
+#include "economy/foundation/GameFoundationManager.h"
+
+namespace MySystem::GameCoreSys::GameFoundation::Payment {
+
+namespace {
+
+bool IsOwned(const ExchangeInfo& line) {
+    switch (line.exchangeType) {
+        case ExchangeType::Currency: return WalletData::Instance()->GetBalance(line.currencyIdentity) >= line.amount;
+        case ExchangeType::Item: return InventoryData::Instance()->GetQuantity(line.itemIdentity) >= line.amount;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool PaymentManager::CanPurchases(const ExchangeInfos& lines) {
+    if (!GameFoundationManager::CheckStarted()) return false;
+    ExchangeInfos totals;
+    for (const ExchangeInfo& line : lines) {
+        ExchangeInfo earlier;
+        TryFindLine(totals, line, earlier);
+        if (line.amount < 0 || line.amount > INT64_MAX - earlier.amount) return false;
+        AddLine(totals, line);
+    }
+    return std::ranges::all_of(totals, IsOwned);
+}
+
+bool PaymentManager::Purchase(std::string_view source, bool checkConditional, bool updateDisplay, ExchangeInfos lines) {
+    if (!GameFoundationManager::CheckStarted() || (checkConditional && !CanPurchases(lines))) return false;
+    const std::string change = fmt::format("Payment_{}", NamedSource(source));
+    for (const ExchangeInfo& line : lines) {
+        if (line.exchangeType == ExchangeType::Currency) {
+            WalletData::Instance()->TryDecreaseWalletBalanceValue(change, line.currencyIdentity, line.amount,
+                                                                  updateDisplay);
+        } else if (line.exchangeType == ExchangeType::Item) {
+            InventoryData::Instance()->TryRemoveItem(change, line.itemIdentity, line.amount, updateDisplay);
+        }
+    }
+    onPurchase.Raise(NamedSource(source), lines);
+    return true;
+}
+
+}  // namespace MySystem::GameCoreSys::GameFoundation::Payment

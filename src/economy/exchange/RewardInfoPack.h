@@ -1,0 +1,19 @@
+#pragma once
+
+#include "economy/exchange/ExchangeInfo.h"
+
+namespace MySystem::GameCoreSys::GameFoundation::Reward {
+
+/// A named list of gains, with one line for each currency or item.
+struct RewardInfoPack {
+    void AddRewardInfo(const ExchangeInfo& line) { AddLine(rewardInfos, line); }
+    bool TryFindRewardInfo(const auto& identity, ExchangeInfo& line) const {
+        return TryFindLine(rewardInfos, identity, line);
+    }
+    void Reset() { rewardInfos.clear(); }
+
+    std::string rewardName;
+    ExchangeInfos rewardInfos;
+};
+
+}  // namespace MySystem::GameCoreSys::GameFoundation::Reward

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "economy/exchange/ExchangeInfo.h"
+
+namespace MySystem::GameCoreSys::GameFoundation::Transaction {
+
+/// The costs and the gains of one trade.
+struct TransactionPack {
+    void AddCostInfo(const ExchangeInfo& line) { AddLine(paymentInfos, line); }
+    void AddRewardInfo(const ExchangeInfo& line) { AddLine(rewardInfos, line); }
+    bool TryFindCostInfo(const auto& identity, ExchangeInfo& line) const {
+        return TryFindLine(paymentInfos, identity, line);
+    }
+    bool TryFindRewardInfo(const auto& identity, ExchangeInfo& line) const {
+        return TryFindLine(rewardInfos, identity, line);
+    }
+    void Reset() {
+        paymentInfos.clear();
+        rewardInfos.clear();
+    }
+
+    std::string transactionName;
+    ExchangeInfos paymentInfos, rewardInfos;
+};
+
+}  // namespace MySystem::GameCoreSys::GameFoundation::Transaction

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "elements/pool/Identity.h"
+
+namespace MySystem::GameCoreSys::GameFoundation {
+
+/// Picks something of that kind by whichever the caller has: an id, a name, an identity or a definition.
+template <class Kind>
+class IdentityKey {
+public:
+    IdentityKey(int id) : id(id) {}
+    IdentityKey(const IIdentity<Kind>& identity) : id(identity.Id()) {}
+    IdentityKey(const std::convertible_to<std::string_view> auto& name) : id(NameHash(name)), name(name) {}
+    template <class Known>
+        requires std::is_enum_v<Known>
+    IdentityKey(Known known) : IdentityKey(Kind::NameOf(known)) {}
+
+    int Id() const { return id; }
+    /// By name when it was given a name, and else by id.
+    bool Matches(const IIdentity<Kind>& identity) const { return name ? identity == *name : identity == id; }
+
+private:
+    int id;
+    std::optional<std::string> name;
+};
+
+namespace Tag {
+
+struct TagKind {
+    static void DescribeIdentity(auto& type, auto name, auto id) {
+        type.Field("TagName", name).Field("TagId", id).Field("Id", id);
+    }
+};
+
+using ITagIdentity = IIdentity<TagKind>;
+using TagIdentity = Identity<TagKind>;
+using TagKey = IdentityKey<TagKind>;
+
+}  // namespace Tag
+
+namespace Wallet {
+
+enum class CurrencyName { None = -1, Coin, Gold, Gem, Ruby, Dinamond, Cash };
+
+struct CurrencyKind {
+    static void DescribeIdentity(auto& type, auto name, auto id) { type.Field("Id", id).Field("CurrencyName", name); }
+    static std::string NameOf(CurrencyName currency) {
+        const std::string_view name = EnumName(currency);
+        return name.empty() ? std::to_string(static_cast<int>(currency)) : std::string(name);
+    }
+};
+
+using ICurrencyIdentity = IIdentity<CurrencyKind>;
+using CurrencyKey = IdentityKey<CurrencyKind>;
+
+class CurrencyIdentity : public Identity<CurrencyKind> {
+public:
+    using Identity::Identity;
+    CurrencyIdentity(CurrencyName currency) : Identity(CurrencyKind::NameOf(currency)) {}
+};
+
+}  // namespace Wallet
+
+namespace Inventory {
+
+struct ItemKind {
+    static void DescribeIdentity(auto& type, auto name, auto id) {
+        type.Field("ItemName", name).Field("ItemId", id).Field("Id", id);
+    }
+};
+
+using IItemIdentity = IIdentity<ItemKind>;
+using ItemIdentity = Identity<ItemKind>;
+using ItemKey = IdentityKey<ItemKind>;
+
+/// Refers to an item whose definition is a `T`.
+template <class T>
+class ItemIdentityOf : public ItemIdentity {
+public:
+    using ItemIdentity::ItemIdentity;
+    ItemIdentityOf(const ItemIdentity& identity) : ItemIdentity(identity) {}
+
+    /// An empty name is saved as null.
+    Json WriteJson() const {
+        Json json = ToJson<ItemIdentity>(*this);
+        if (Name().empty()) json["ItemName"] = nullptr;
+        return json;
+    }
+};
+
+}  // namespace Inventory
+
+// The economy's parts all speak of one another, so each is visible throughout it.
+namespace Transaction {}
+namespace Reward {}
+namespace Payment {}
+using namespace Tag;
+using namespace Wallet;
+using namespace Inventory;
+using namespace Transaction;
+using namespace Reward;
+using namespace Payment;
+
+}  // namespace MySystem::GameCoreSys::GameFoundation
+
+namespace GameCores {
+using namespace MySystem;
+using namespace MySystem::GameCoreSys::GameFoundation;
+}  // namespace GameCores

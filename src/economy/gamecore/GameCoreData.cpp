@@ -1,0 +1,20 @@
+#include "economy/gamecore/GameCoreData.h"
+
+#include "economy/gamecore/GameCoreManager.h"
+
+namespace MySystem::GameCoreSys {
+
+void GameCoreData::Describe(Type<GameCoreData>& type) {
+    type.Base<IData>().Field("CoreDatas", &GameCoreData::coreDatas);
+}
+
+Ref<GameCoreData> GameCoreData::Instance() {
+    return DataOf<GameCoreManager>();
+}
+
+void GameCoreData::Initialize() {
+    coreDatas = {};
+    IData::Initialize();
+}
+
+}  // namespace MySystem::GameCoreSys
