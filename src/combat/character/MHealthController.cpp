@@ -14,7 +14,8 @@ void MHealthController::Describe(Type<MHealthController>& type) {
         .Field("OnChangeHpEvent", &MHealthController::OnChangeHpEvent)
         .Field("OnDeadEvent", &MHealthController::OnDeadEvent)
         .Field("OnStartReceiveDamageEvent", &MHealthController::OnStartReceiveDamageEvent)
-        .Field("OnEndReceiveDamageEvent", &MHealthController::OnEndReceiveDamageEvent);
+        .Field("OnEndReceiveDamageEvent", &MHealthController::OnEndReceiveDamageEvent)
+        .Method("SetIsImmunity", &MHealthController::SetIsImmunity);
 }
 
 void MHealthController::SetCurrentHp(float value) {

@@ -1,8 +1,30 @@
 #include "engine/core/Event.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
+namespace {
+
+/// Large enough for any listener that is a method.
+constexpr size_t blockSize = 80;
+
+struct SpareBlock {
+    SpareBlock* next;
+};
+thread_local SpareBlock* spareBlocks = nullptr;
+
+}  // namespace
+
+void* EventBase::Listener::operator new(size_t size) {
+    if (size > blockSize || !spareBlocks) return ::operator new(std::max(size, blockSize));
+    return std::exchange(spareBlocks, spareBlocks->next);
+}
+
+void EventBase::Listener::operator delete(void* memory, size_t size) {
+    if (size > blockSize) return ::operator delete(memory);
+    spareBlocks = new (memory) SpareBlock{spareBlocks};
+}
 
 void EventBase::Remove(const Object* owner) {
     for (auto& listener : listeners) listener->isRemoved |= listener->owner == owner->GetObjectId();

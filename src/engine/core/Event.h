@@ -42,6 +42,10 @@ protected:
     };
 
     struct Listener {
+        /// Abilities subscribe at every start, so the memory of a removed listener is kept for the next one.
+        static void* operator new(size_t size);
+        static void operator delete(void* memory, size_t size);
+
         virtual ~Listener() = default;
         bool IsLive() const { return !isRemoved && (owner == ObjectId{} || owner.IsAlive()); }
 
@@ -117,13 +121,20 @@ public:
 
 private:
     struct Callback : Listener {
-        std::function<void(Args...)> function;
+        virtual void operator()(Args... args) = 0;
     };
 
-    void Add(const Object* owner, const Key& key, std::function<void(Args...)> function) {
-        auto callback = std::make_unique<Callback>();
-        callback->function = std::move(function);
-        Insert(owner, key, std::move(callback));
+    template <class Function>
+    struct CallbackTo final : Callback {
+        explicit CallbackTo(Function function) : function(std::move(function)) {}
+        void operator()(Args... args) override { function(std::forward<Args>(args)...); }
+
+        Function function;
+    };
+
+    template <class Function>
+    void Add(const Object* owner, const Key& key, Function function) {
+        Insert(owner, key, std::make_unique<CallbackTo<Function>>(std::move(function)));
     }
 
     template <class Call>
@@ -131,7 +142,7 @@ private:
         if (listeners.empty()) return;
         const Raising raising(*this);
         for (size_t i = 0, count = listeners.size(); i < count; ++i) {
-            if (listeners[i]->IsLive()) call(static_cast<Callback&>(*listeners[i]).function);
+            if (listeners[i]->IsLive()) call(static_cast<Callback&>(*listeners[i]));
         }
     }
 };

@@ -149,6 +149,20 @@ TEST_F(Cast, AGangSurroundsTheHeroAndEveryoneKeepsBusy) {
     }
 }
 
+TEST_F(Cast, ABlowStopsAThugsWindUpButNotGorvalds) {
+    const MCharacter& hero = Hero();
+    for (const char* kind : {"thug", "gorvald"}) {
+        MCharacter& enemy = Dummy(kind, 1.5f);
+        PressAttack(enemy);
+        app.Run(0.3);
+        Strike(enemy, {0, 1, 1});
+        app.Run(2);
+        EXPECT_EQ(hero.CurrentHp() < hero.MaxHp(), kind == std::string("gorvald"));
+        EXPECT_FALSE(enemy.IsImmunity());
+        enemy.Owner().Destroy();
+    }
+}
+
 TEST_F(Cast, GorvaldChargesAndRagesWhenHurtEnough) {
     MCharacter &hero = Hero(R"({"MCharacter": {"maxHp": 10000}})"), &boss = Enemy("gorvald", {0, 0, 6});
     for (const char* state : {"Charge Start", "Charge Stop"}) ASSERT_TRUE(Reaches(boss, state, 20)) << state;
