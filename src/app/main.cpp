@@ -7,6 +7,7 @@
 
 #include "app/GameTypes.h"
 #include "engine/Application.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
 
@@ -20,6 +21,7 @@ void Play(Application& application) {
     Window window("Veltrix Fighter");
     // Smoothing is what costs most there. Only a first launch keeps this: later ones restore the player's choice.
     if (window.DrawsInSoftware()) Graphics::SetQualityLevel(Graphics::QualityLevel() - 1);
+    AudioOutput::OpenDevice();
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { wasSignalled = 1; });
     Scenes::Load(Scenes::KeyOf(0));
 

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/BoneAttachment.h"
 #include "engine/assets/ProjectSettings.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/FeedbackTimeManager.h"
@@ -40,6 +41,8 @@ namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<ProjectSettings>();
+    types.Add<AudioMixer>();
+    types.Add<AudioSource>();
 
     types.Add<BoxCollider>();
     types.Add<SphereCollider>();

@@ -1,5 +1,6 @@
 #include "shell/settings/AudioSettingManager.h"
 
+#include "framework/core/ExtString.h"
 #include "shell/settings/SettingData.h"
 
 namespace MySystem::SettingSys::AudioSetting {
@@ -23,9 +24,13 @@ Event<>& AudioSettingManager::OnChangeQuality() {
 }
 
 void AudioSettingManager::LateAwake() {
+    OnInspectorGUI_Default_AudioConfiguaration();
     for (AudioConfiguration* preset : {&low_audioConfiguration, &medium_audioConfiguration, &high_audioConfiguration}) {
         preset->sampleRate = default_AudioConfiguration.sampleRate;
     }
+    AudioOutput::OnConfigurationChanged().Add(this, [](bool isOtherDevice) {
+        Log::Info("AudioSettings_OnAudioConfigurationChanged: {}", ExtString::ToText(isOtherDevice));
+    });
 }
 
 std::shared_ptr<AudioSettingData> AudioSettingManager::ReferenceData() const {
@@ -86,7 +91,12 @@ AudioOutputConfiguration AudioSettingManager::WantedConfiguration() const {
 }
 
 void AudioSettingManager::UpdateQuality() {
-    if (isInitialized) Guarded<EngineError>([] { OnChangeQuality().RaiseUnguarded(); });
+    if (!isInitialized) return;
+    if (Data()->audioQuality != AudioQuality::Default) {
+        const bool wasReset = AudioOutput::Reset(WantedConfiguration());
+        Log::Info("AudioSettingManager:\nUpdateQuality: {}", ExtString::ToText(wasReset));
+    }
+    Guarded<EngineError>([] { OnChangeQuality().RaiseUnguarded(); });
 }
 
 }  // namespace MySystem::SettingSys::AudioSetting

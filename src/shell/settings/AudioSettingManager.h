@@ -3,21 +3,11 @@
 #include <functional>
 #include <map>
 
+#include "engine/audio/AudioOutput.h"
 #include "framework/data/AIngredientDataManager.h"
 #include "shell/settings/AudioSettingData.h"
 
 namespace MySystem::SettingSys::AudioSetting {
-
-enum class SpeakerMode { Mono, Stereo };
-
-/// What the sound device runs with.
-struct AudioOutputConfiguration {
-    SpeakerMode speakerMode = SpeakerMode::Stereo;
-    /// Samples.
-    int dspBufferSize = 1024;
-    int sampleRate = 48'000;
-    int numRealVoices = 32, numVirtualVoices = 32;
-};
 
 /// The preset of one `AudioQuality`.
 struct AudioConfiguration {
@@ -51,6 +41,8 @@ public:
     void UpdateQuality();
     /// What the record's quality asks of the device.
     AudioOutputConfiguration WantedConfiguration() const;
+    /// Takes what the device runs with now as the default.
+    void OnInspectorGUI_Default_AudioConfiguaration() { default_AudioConfiguration = AudioOutput::Configuration(); }
 
 private:
     void LateAwake() override;
