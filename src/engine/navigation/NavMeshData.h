@@ -12,7 +12,8 @@ class SceneObject;
 struct NavMeshSettings {
     /// Paths keep this far from walls and drops.
     float agentRadius = 0.45f;
-    float agentHeight = 1.8f;
+    /// Of the tallest walker, who would otherwise be led under awnings.
+    float agentHeight = 2.75f;
     /// Above the motor's own step height, paths lead over steps that it cannot take.
     float maxStepHeight = 0.35f;
     /// Degrees.
