@@ -1,0 +1,117 @@
+#include "economy/EconomyTest.h"
+#include "economy/chests/WinChestManager.h"
+#include "economy/exchange/PaymentManager.h"
+#include "economy/exchange/RewardManager.h"
+#include "economy/skills/SkillManager.h"
+#include "support/game/MemberNames.h"
+
+namespace GameCores {
+namespace {
+
+using namespace SkillSys;
+using namespace WinChestSys;
+using testing::HasSubstr;
+
+struct GameCore : EconomyTest {
+    Json Saved() {
+        GameManager::SaveData();
+        return Json::Parse(game.ReadSave("GameCoreData")).At("CoreDatas");
+    }
+};
+
+TEST_F(GameCore, EverythingIsAsItWasLeftAfterARestart) {
+    Start();
+    RewardManager::Instance()->Reward("Win", true, {{CurrencyName::Cash, 300}, {ItemIdentity("Rush"), 2}});
+    std::shared_ptr<SkillInfoAsset> dodge;
+    ASSERT_TRUE(SkillManager::Instance()->TryGetRecommendSkill(0, dodge));
+    ASSERT_TRUE(PaymentManager::Instance()->Purchase("Skill", true, true, {dodge->cost}));
+    SkillManager::Instance()->OpenSkill(*dodge);
+    SkillsData::Instance()->TrySetSkillSlot(2, *dodge);
+    SkillsData::Instance()->TrySetSkillSlot(0, {});
+    WinChestManager::Instance()->Setup(0, 0);
+    for (int i = 0; i < 3; ++i)
+        RewardManager::Instance()->Reward("Win Chest", true, {WinChestManager::Instance()->OpenChest()});
+    const int64_t cash = Cash();
+
+    Restart();
+    int slot = -1;
+    EXPECT_EQ(Cash(), cash);
+    EXPECT_TRUE(SkillsData::Instance()->TryGetSlotSkill("Dodge", slot));
+    EXPECT_EQ(slot, 2);
+    EXPECT_FALSE(SkillManager::Instance()->IsRecommendSkill("Dodge"));
+    EXPECT_EQ(InventoryData::Instance()->GetQuantity("Rush"), 2);
+    EXPECT_EQ(WinChestData::Instance()->showCount, 1);
+    EXPECT_EQ(WinChestData::Instance()->openCount, 3);
+
+    const Json saved = Saved();
+    const Json& wallet = saved.At("GameFoundation").At("WalletData");
+    const Json& inventory = saved.At("GameFoundation").At("InventoryData");
+    const Json& balance = wallet.At("WalletBalanceDatas").At("-1919693263");
+    EXPECT_EQ(MemberNames(saved), "GameFoundation WinChest Skills");
+    EXPECT_EQ(MemberNames(wallet), "walletBalanceDatas IsInitialized Version WalletBalanceDatas");
+    EXPECT_EQ(MemberNames(balance), "IsInitialized CurrencyName Id Balance DisplayedBalance");
+    EXPECT_EQ(MemberNames(balance.At("Balance")),
+              "isInitialized value value_EncodeInteger value_EncodeFractional protectionKey IsInitialized Value");
+    EXPECT_EQ(MemberNames(inventory),
+              "OnItemCreated OnItemDeleted OnIncreaseItemQuantity OnDecreaseItemQuantity OnUpdateDisplayItemQuantity "
+              "IsInitialized Version ItemDatas");
+    EXPECT_EQ(MemberNames(inventory.At("ItemDatas").AsObject().begin()->second),
+              "IsInitialized ItemName ItemId InstanceId CollectedTime_Ticks Quantity MutableProperties Id");
+    EXPECT_EQ(saved.At("Skills").At("SkillSlots").At("0"), Json::Parse(R"({"ItemName": null, "ItemId": 0, "Id": 0})"));
+}
+
+TEST_F(GameCore, AnOlderFileLoadsAndKeepsWhatNobodyReads) {
+    const std::string unknown = R"({"Pets": [1.5, 9223372036854775807, null, {"b": "é", "a": true}]})";
+    game.WriteSave("GameCoreData", R"({"IsInitialized": true, "Version": "0.3.1", "CoreDatas": {
+        "Future": )" + unknown + R"(,
+        "GameFoundation": {"IsInitialized": true, "Version": "0.3.1", "InventoryData": null, "WalletData": {
+            "walletBalanceDatas": {"-1919693263": {"IsInitialized": true, "Balance": {"Value": 1}},
+                                   "5": {"IsInitialized": true, "CurrencyName": "Retired", "Id": 5, "Balance": {"Value": 9}}},
+            "IsInitialized": true, "Version": "0.3.1",
+            "WalletBalanceDatas": {"-1919693263": {"IsInitialized": true, "CurrencyName": "Cash", "Id": -1919693263,
+                "Balance": {"isInitialized": true, "value": 7, "value_EncodeInteger": 999, "value_EncodeFractional": -4,
+                            "protectionKey": 12, "IsInitialized": true, "Value": 9007199254740993},
+                "DisplayedBalance": 3}}}},
+        "Skills": {"IsInitialized": true, "Version": "0.3.1", "SkillDatas": {"-1530338207": {
+            "IsOpened": {"value_Encode": -1, "protectionKey": 1, "IsInitialized": true, "Value": true},
+            "Level": {"Value": 1}, "Id": -1530338207, "Name": "Dodge"}}}}})");
+    Start();
+    EXPECT_EQ(Cash(), 9007199254740993);
+    EXPECT_EQ(WalletData::Instance()->GetBalance(5), 9);
+    EXPECT_TRUE(SkillManager::Instance()->IsRecommendSkill("Web Shot"));
+    EXPECT_EQ(Saved().At("Future"), Json::Parse(unknown));
+    EXPECT_EQ(Saved().At("Skills").At("Version"), Host::Current().version);
+    EXPECT_EQ(game.TakeErrors(), "");
+}
+
+TEST_F(GameCore, ADamagedSubRecordStartsFreshByItself) {
+    Start();
+    RewardManager::Instance()->Reward("Win", true, {{CurrencyName::Cash, 300}});
+    WinChestManager::Instance()->Setup(0, 0);
+    const int64_t cash = Cash();
+    GameManager::SaveData();
+    Json file = Json::Parse(game.ReadSave("GameCoreData"));
+    file["CoreDatas"]["Skills"]["SkillDatas"] = 5;
+    file["CoreDatas"]["GameFoundation"]["InventoryData"] = "lost";
+    game.WriteSave("GameCoreData", file.ToText());
+    game.Relaunch();
+    Start();
+    EXPECT_THAT(game.TakeErrors(), testing::AllOf(HasSubstr("SkillDatas"), HasSubstr("InventoryData")));
+    EXPECT_EQ(Cash(), cash);
+    EXPECT_EQ(WinChestData::Instance()->showCount, 1);
+    EXPECT_TRUE(SkillManager::Instance()->IsRecommendSkill("Dodge"));
+
+    EXPECT_FALSE(GameCoreSys::GameCoreData::Instance()->GetIngredientCoreData<WinChestData>("Skills"));
+    EXPECT_THAT(game.TakeErrors(), HasSubstr("holds no WinChestData"));
+}
+
+TEST_F(GameCore, WithoutACatalogTheEconomyRefusesEverything) {
+    Start(R"({"Economy": {"GameFoundationManager": {"catalog": null}}})");
+    EXPECT_FALSE(PaymentManager::Instance()->Purchase("Skill", false, true, {}));
+    EXPECT_FALSE(RewardManager::Instance()->Reward("Win", true, {{CurrencyName::Cash, 1}}));
+    EXPECT_TRUE(WinChestManager::Instance()->IsInitialized());
+    EXPECT_THAT(game.TakeErrors(), HasSubstr("catalog == null\nThe economy has not started"));
+}
+
+}  // namespace
+}  // namespace GameCores
