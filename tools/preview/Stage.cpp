@@ -65,7 +65,10 @@ std::vector<float> ParseNumbers(const std::string& text, size_t count) {
 Stage::Stage(std::string clip)
     : clip(std::move(clip)),
       things(SceneObject::Create("Things")),
-      camera(SceneObject::Create("Camera").AddComponent<Camera>()) {}
+      camera(SceneObject::Create("Camera").AddComponent<Camera>()) {
+    // Characters cannot be shown without it.
+    InstantiateText(R"({"MCharacterManager": {}})", nullptr, {});
+}
 
 void Stage::Add(const std::string& thing) {
     const size_t at = thing.find('@');

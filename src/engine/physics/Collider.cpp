@@ -3,6 +3,7 @@
 #include "engine/data/Type.h"
 #include "engine/physics/CollisionWorld.h"
 #include "engine/physics/TriggerContacts.h"
+#include "engine/render/Gizmos.h"
 
 namespace Engine {
 namespace {
@@ -44,6 +45,19 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() {
     CollisionWorld::Get().Remove(*body);
+}
+
+void Collider::OnDrawGizmos() {
+    const Color color = isTrigger ? Color{1, 0.8f, 0.2f, 0.6f} : Color{0.3f, 1, 0.4f, 0.35f};
+    std::vector<Convex> shapes;
+    AppendShapes(Owner().WorldMatrix(), shapes);
+    for (const Convex& shape : shapes) {
+        if (const auto* box = std::get_if<BoxShape>(&shape)) {
+            Gizmos::Box({-box->halfSize, box->halfSize}, color, Compose(box->center, Quat(box->axes), Vec3(1)));
+        } else if (const auto* capsule = std::get_if<CapsuleShape>(&shape)) {
+            for (const Vec3& end : {capsule->a, capsule->b}) Gizmos::Sphere(end, capsule->radius, color);
+        }
+    }
 }
 
 void BoxCollider::Describe(Type<BoxCollider>& type) {

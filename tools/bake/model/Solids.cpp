@@ -144,18 +144,18 @@ Faces Prism(const Source& shape) {
     for (size_t i = 2; i < outline.size(); ++i) area += Area(outline[0], outline[i - 1], outline[i]);
     if (area < 0) std::ranges::reverse(outline);
 
-    const float front = shape["depth"].Number() / 2;
+    const float front = shape.Number("depth", 0) / 2;
     const auto at = [](const Outline& points, float z) {
         Face face;
         for (Vec2 point : points) face.corners.emplace_back(point, z);
         return face;
     };
-    Faces faces = Walls({at(outline, -front), at(outline, front)});
+    Faces faces = front > 0 ? Walls({at(outline, -front), at(outline, front)}) : Faces();
     while (outline.size() >= 3) {
         const Outline ear = ClipEar(outline);
         if (ear.empty()) shape.Fail("the outline crosses itself");
         faces.push_back(at(ear, front));
-        faces.push_back(at({ear.rbegin(), ear.rend()}, -front));
+        if (front > 0) faces.push_back(at({ear.rbegin(), ear.rend()}, -front));
     }
     return faces;
 }
