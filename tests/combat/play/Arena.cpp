@@ -44,7 +44,7 @@ void Arena::Attack() {
 bool Arena::AttackUntil(const std::function<bool()>& done, double seconds) {
     for (const double end = Time::Unscaled() + seconds; Time::Unscaled() < end;) {
         Attack();
-        if (RunUntil(done, 0.2)) return true;
+        if (RunUntil(done, 0.3)) return true;
     }
     return false;
 }

@@ -17,7 +17,7 @@ public:
     MCharacter& Dummy(std::string_view kind, Vec3 position);
 
     void Attack();
-    /// Clicks five times a second until `done` holds. False when that many seconds pass first.
+    /// Clicks three times a second until `done` holds. False when that many seconds pass first.
     [[nodiscard]] bool AttackUntil(const std::function<bool()>& done, double seconds = 10);
 
     MPlayerController& Hero() const { return *hero; }

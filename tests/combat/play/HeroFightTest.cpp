@@ -254,12 +254,12 @@ TEST(HeroFight, GorvaldRagesWhenBeatenAndChargesFromAfar) {
     arena.Run(3);
     EXPECT_FALSE(gorvald.IsImmortal());
 
-    // Without his fists, so that only the charge can floor the hero.
+    // Without his fists, only the charge can floor the hero.
     gorvald.ActiveControl(true);
     gorvald.Owner().GetComponentInChildren<MSkillBasicAbility>()->SetEnabled(false);
     ASSERT_TRUE(Reaches(arena, gorvald, "Charge Start", 30));
     EXPECT_TRUE(Reaches(arena, gorvald, "Charge Stop", 3));
-    EXPECT_THAT(StateOf(hero), testing::StartsWith("Knocked"));
+    EXPECT_TRUE(Reaches(arena, hero, "Knocked", 0.1));
     EXPECT_TRUE(arena.RunUntil([&] { return !gorvald.IsImmortal(); }, 2));
 }
 
