@@ -15,7 +15,8 @@ void FloatingBar::Describe(Type<FloatingBar>& type) {
         .Field("backColor", &FloatingBar::backColor)
         .Field("lagDelay", &FloatingBar::lagDelay)
         .Field("lagSeconds", &FloatingBar::lagSeconds)
-        .Field("fadeSeconds", &FloatingBar::fadeSeconds);
+        .Field("fadeSeconds", &FloatingBar::fadeSeconds)
+        .Method("Hide", &FloatingBar::Hide);
 }
 
 void FloatingBar::Initialize() {
