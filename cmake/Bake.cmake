@@ -16,6 +16,7 @@ set(baked ${CMAKE_BINARY_DIR}/baked)
 # tools/bake/<step>/. It does not depend on the program itself, which is relinked for every change to the engine.
 function(bake_file step name key)
     string(REPLACE colliders model folder ${step})
+    string(REPLACE music sound folder ${folder})
     file(GLOB code tools/bake/*.cpp tools/bake/${folder}/*)
     set(depfile ${CMAKE_BINARY_DIR}/baked_from/${key}.d)
     add_custom_command(OUTPUT ${baked}/${key}
@@ -35,6 +36,8 @@ endfunction()
 
 bake_each(model models glb)
 bake_file(clips clips models/clips.glb)
+bake_each(sound sounds wav)
+bake_each(music music ogg)
 
 file(GLOB maps CONFIGURE_DEPENDS ${art}/models/maps/*.json)
 foreach(map IN LISTS maps)

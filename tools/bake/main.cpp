@@ -10,6 +10,7 @@
 #include "bake/model/ColliderTemplate.h"
 #include "bake/model/ShapeList.h"
 #include "bake/navigation/MapNavigation.h"
+#include "bake/sound/Score.h"
 #include "engine/core/EngineError.h"
 
 namespace {
@@ -24,6 +25,8 @@ const std::map<std::string, Step> steps = {
     {"model", [](SourceFolder& folder, const std::string& name) { return ToGlb(BuildMesh(folder, name)); }},
     {"colliders",
      [](SourceFolder& folder, const std::string& name) { return ToColliderTemplate(BuildMesh(folder, name)); }},
+    {"sound", [](SourceFolder& folder, const std::string& name) { return ToWav(BuildSound(folder, name)); }},
+    {"music", [](SourceFolder& folder, const std::string& name) { return ToOgg(BuildSound(folder, name)); }},
     {"clips", [](SourceFolder& folder, const std::string& name) { return ToGlb(BuildClips(folder, name)); }},
 };
 
