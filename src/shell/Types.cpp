@@ -1,9 +1,29 @@
 #include "shell/Types.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "shell/app/BuildManager.h"
+#include "shell/app/GameLoaderManager.h"
 #include "shell/app/GameManager.h"
 #include "shell/app/PluginManager.h"
 #include "shell/app/StoreSettings.h"
+#include "shell/flow/LoadFlowManager.h"
+#include "shell/flow/MainFlowManager.h"
+#include "shell/hero/HeroTabSkill.h"
+#include "shell/hero/UiMenuHero.h"
+#include "shell/menus/UiGameplayTest.h"
+#include "shell/menus/UiMenuHome.h"
+#include "shell/menus/UiMenuLevelCompleted.h"
+#include "shell/menus/UiMenuLevelFailed.h"
+#include "shell/menus/UiMenuPause.h"
+#include "shell/menus/UiMenuPlay.h"
+#include "shell/menus/UiMenuSetting.h"
+#include "shell/menus/UiMenuShop.h"
+#include "shell/menus/UiMenuWinChest.h"
+#include "shell/menus/UiMenuWinSkill.h"
+#include "shell/menus/UiPlayerControls.h"
+#include "shell/menus/UiPopupNotification.h"
+#include "shell/menus/UiPopupQuit.h"
+#include "shell/menus/UiPopupRate.h"
 #include "shell/settings/AudioSettingManager.h"
 #include "shell/settings/GraphicSettingManager.h"
 #include "shell/settings/SettingManager.h"
@@ -31,6 +51,33 @@ void RegisterShellTypes(Engine::TypeRegistry& types) {
     types.Add<UiSys::UiSettingOption_SwitchText>();
     types.Add<UiSys::UiButtonAnim_Scale>();
     types.Add<UiSys::MyScrollSnapRect>();
+
+    using namespace GameFlows;
+    types.Add<BuildManager>();
+    types.Add<GameLoaderManager>();
+    types.Add<LoadFlowManager>();
+    types.Add<MainFlow::MainFlowManager>();
+    types.Add<MainFlow::Ui::UiGameplayTest>();
+    types.Add<MainFlow::Ui::UiMenuHome>();
+    types.Add<MainFlow::Ui::UiMenuLevelCompleted>();
+    types.Add<MainFlow::Ui::UiMenuLevelFailed>();
+    types.Add<MainFlow::Ui::UiMenuPause>();
+    types.Add<MainFlow::Ui::UiMenuPlay>();
+    types.Add<MainFlow::Ui::UiMenuSetting>();
+    types.Add<MainFlow::Ui::UiMenuShop>();
+    types.Add<MainFlow::Ui::UiMenuWinChest>();
+    types.Add<MainFlow::Ui::UiMenuWinSkill>();
+    types.Add<MainFlow::Ui::UiPlayerControls>();
+    types.Add<MainFlow::Ui::UiPopupNotification>();
+    types.Add<MainFlow::Ui::UiPopupQuit>();
+    types.Add<MainFlow::Ui::UiPopupRate>();
+    types.Add<MainFlow::Ui::UiWinChest>();
+    types.Add<MainFlow::Ui::UiWinSkill>();
+    types.Add<MainFlow::Ui::MenuHero::HeroTabSkill>();
+    types.Add<MainFlow::Ui::MenuHero::HeroTabSuit>();
+    types.Add<MainFlow::Ui::MenuHero::UiHeroSkillBt>();
+    types.Add<MainFlow::Ui::MenuHero::UiHeroSkillSlotBt>();
+    types.Add<MainFlow::Ui::MenuHero::UiMenuHero>();
 }
 
 }  // namespace MySystem

@@ -22,7 +22,8 @@ struct ProjectSettings {
     std::vector<std::array<std::string, 2>> ignoredCollisions;
     /// Scene keys by build index. The game starts in the first.
     std::vector<std::string> scenes;
-    /// Further names under which code may ask for a template.
+    /// Further names under which code may ask for templates. What the one "*" of a name stands for goes in the place of
+    /// the target's; of several names that fit, the last counts.
     OrderedMap<std::string, std::string> addresses;
 };
 

@@ -53,4 +53,10 @@ private:
     std::vector<Held> idle;
 };
 
+/// A pool of plain objects, which come back as they were left. `AppLocal<PlainPool<T>>()` is the shared one.
+template <class T>
+struct PlainPool : ObjectPool<std::unique_ptr<T>> {
+    PlainPool() : ObjectPool<std::unique_ptr<T>>({.create = [] { return std::make_unique<T>(); }}) {}
+};
+
 }  // namespace Engine

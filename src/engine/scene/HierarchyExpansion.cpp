@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ProjectSettings.h"
+#include "engine/core/Text.h"
 #include "engine/scene/HierarchyBuilder.h"
 
 namespace Engine {
@@ -54,8 +55,15 @@ void Override(Json& object, const Json& written, Reader& reader) {
 }  // namespace
 
 std::string TemplateFile(std::string_view key) {
-    const std::string* addressed = ProjectSettings::Get().addresses.Find(key);
-    return Assets::DocumentKey(fmt::format("templates/{}", addressed ? *addressed : key));
+    std::string name(key);
+    for (const auto& [address, target] : ProjectSettings::Get().addresses) {
+        const std::vector<std::string_view> ends = Split(address, '*');
+        if (ends.size() != 2 || key.size() < address.size() || !key.starts_with(ends[0]) || !key.ends_with(ends[1]))
+            continue;
+        name =
+            fmt::to_string(fmt::join(Split(target, '*'), key.substr(ends[0].size(), key.size() - address.size() + 1)));
+    }
+    return Assets::DocumentKey("templates/" + name);
 }
 
 std::shared_ptr<const Json> ExpandedHierarchy(std::string_view file) {

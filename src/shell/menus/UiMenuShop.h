@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shell/ui/AUiPanel.h"
+
+namespace GameFlows::MainFlow::Ui {
+
+enum class UiShopType { None, Cash, Coin };
+
+struct UiShopSetupData {
+    UiShopType uiShopType = UiShopType::None;
+};
+
+/// The place for a shop. Nothing opens it, and no shipped scene has one.
+class UiMenuShop : public UiSys::AUiPanel {
+public:
+    void Setup(UiShopSetupData data) { uiShopType = data.uiShopType; }
+
+    UiShopType uiShopType = UiShopType::None;
+};
+
+}  // namespace GameFlows::MainFlow::Ui
