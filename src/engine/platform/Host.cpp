@@ -1,5 +1,6 @@
 #include "engine/platform/Host.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <SDL_error.h>
