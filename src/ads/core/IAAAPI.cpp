@@ -8,6 +8,7 @@
 #include "services/remote/RemoteManager.h"
 #include "services/remote/RemotePrefs.h"
 #include "shell/app/GameManager.h"
+#include "shell/flow/MainFlowManager.h"
 #include "shell/settings/SettingData.h"
 #include "shell/ui/UiManager.h"
 
@@ -73,7 +74,8 @@ std::string CurrentPanelName() {
 }
 
 int HighestLevelIndex() {
-    return 0;
+    const auto reporter = GameFlows::MainFlow::MainFlowManager::CurrentLevelReporter();
+    return reporter ? reporter->highestVirtualLevelIndex.Value() : 0;
 }
 
 std::string PlacementId(AdType type, int idKey) {
