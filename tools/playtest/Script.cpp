@@ -1,0 +1,78 @@
+#include "Script.h"
+
+#include <iostream>
+
+#include "Campaign.h"
+#include "FightBot.h"
+#include "GameState.h"
+#include "Monkey.h"
+#include "engine/core/Text.h"
+
+namespace Playtest {
+
+namespace {
+
+std::pair<std::string_view, std::string_view> FirstWordAndRest(std::string_view text) {
+    const size_t blank = std::min(text.find_first_of(" \t"), text.size());
+    return {text.substr(0, blank), Trimmed(text.substr(blank))};
+}
+
+template <class Number>
+Number Amount(std::string_view text) {
+    const std::optional<Number> number = ParseNumber<Number>(text);
+    if (!number || !(*number >= 0 && *number < 1e9)) throw EngineError("\"{}\" is not an amount", text);
+    return *number;
+}
+
+/// "cash >= 300", "panel == UiMenuHome": a member of the report, a comparison and a value.
+void Expect(std::string_view claim) {
+    const auto [name, rest] = FirstWordAndRest(claim);
+    const auto [comparison, wanted] = FirstWordAndRest(rest);
+    const Json actual = Report().At(name);
+    const std::partial_ordering order =
+        actual.IsString() ? actual.AsString() <=> wanted : actual.AsDouble() <=> Amount<double>(wanted);
+    const OrderedMap<std::string_view, bool> verdicts{
+        {"==", order == 0}, {"<", order < 0}, {">", order > 0}, {"<=", order <= 0}, {">=", order >= 0}};
+    const bool* holds = verdicts.Find(comparison);
+    if (!holds) throw EngineError("\"{}\" is no comparison", comparison);
+    if (!*holds) throw EngineError("{} is {}", name, actual.ToText());
+}
+
+void RunCommand(Session& session, std::string_view command, std::string_view argument, uint64_t seed) {
+    if (command == "wait") return session.WaitForPanel(argument);
+    if (command == "click") return session.Click(argument);
+    if (command == "touch") return session.Touch(argument);
+    if (command == "key") {
+        const auto [key, seconds] = FirstWordAndRest(argument);
+        return session.Key(key, seconds.empty() ? 0 : Amount<double>(seconds));
+    }
+    if (command == "focus" && (argument == "on" || argument == "off")) return session.SetFocus(argument == "on");
+    if (command == "run") return session.Run(Amount<double>(argument));
+    if (command == "ad" && argument.empty()) return session.WatchAd();
+    if (command == "fight" && argument.empty()) return FightBot::Fight(session);
+    if (command == "fight" && argument == "attacks") return FightBot::Fight(session, FightBot::Style::Attacks);
+    if (command == "campaign") return PlayCampaign(session, Amount<int>(argument));
+    if (command == "monkey") return PlayMonkey(session, Amount<double>(argument), seed);
+    if (command == "shot" && !argument.empty()) return session.Shot(std::string(argument));
+    if (command == "expect") return Expect(argument);
+    if (command != "report" || !argument.empty()) throw EngineError("there is no such command");
+    std::cout << Report().ToText() << std::endl;
+}
+
+}  // namespace
+
+void RunScript(Session& session, std::istream& script, uint64_t seed) {
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        const std::string_view text = Trimmed(std::string_view(line).substr(0, line.find('#')));
+        if (text.empty()) continue;
+        try {
+            const auto [command, argument] = FirstWordAndRest(text);
+            RunCommand(session, command, argument, seed);
+        } catch (const std::exception& error) {
+            throw EngineError("line {}, \"{}\": {}", number, text, error.what());
+        }
+    }
+}
+
+}  // namespace Playtest
