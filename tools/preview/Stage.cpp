@@ -2,14 +2,14 @@
 
 #include <sstream>
 
+#include "combat/levels/LevelMap.h"
+#include "combat/levels/LevelMapAsset.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Model.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/render/Light.h"
-#include "engine/render/Lighting.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Templates.h"
 
 namespace Preview {
@@ -88,20 +88,10 @@ void Stage::Add(const std::string& thing) {
     }
 }
 
-void Stage::UseLighting(const std::string& key) {
-    const std::shared_ptr<const Json> asset = Assets::Document(key);
-    Lighting& lighting = Lighting::Current();
-    Reader reader(key, Reader::Rules::Content);
-    const auto read = [&](std::string_view name, auto& value) {
-        if (const Json* json = asset->Find(name)) ReadValue(value, *json, reader);
-    };
-    read("skyboxMat", lighting.skybox);
-    read("customReflection", lighting.customReflection);
-    read("ambientMode", lighting.ambientMode);
-    read("ambientSkyColor", lighting.ambientSkyColor);
-    read("ambientEquatorColor", lighting.ambientEquatorColor);
-    read("ambientGroundColor", lighting.ambientGroundColor);
-    if (const Json* map = asset->Find("levelMapPrefab")) Instantiate(map->AsString().substr(1));
+void Stage::UseMap(const std::string& key) {
+    const auto map = Assets::Load<GamePlays::VeltrixFighter::LevelMapAsset>(key);
+    map->ApplyLighting();
+    Instantiate(map->LevelMapPrefab()->Owner());
 }
 
 void Stage::Furnish() {

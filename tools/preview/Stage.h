@@ -15,8 +15,8 @@ public:
 
     /// Takes the key of a model or a template, optionally followed by "@x,y,z,yaw".
     void Add(const std::string& thing);
-    /// Takes over the lighting fields of an asset, such as a map's, and adds the map that it names.
-    void UseLighting(const std::string& key);
+    /// Adds the scenery of a map asset, and takes over its lighting.
+    void UseMap(const std::string& key);
     /// Adds a sun and a ruled floor, unless something has brought a sun of its own.
     void Furnish();
 

@@ -39,7 +39,7 @@ void Draw(Request request) {
     Screen::SetSize(Screen::ParseSize(request.size));
     Graphics::SetQualityLevel(request.quality);
     Stage stage(request.clip);
-    if (!request.map.empty()) stage.UseLighting(request.map);
+    if (!request.map.empty()) stage.UseMap(request.map);
     for (const std::string& thing : request.things) stage.Add(thing);
     stage.Furnish();
     if (!request.clip.empty() && request.seconds == 0) request.seconds = stage.ClipSeconds() - request.start;
