@@ -10,6 +10,13 @@
 #include "shell/flow/MainFlowManager.h"
 #include "shell/hero/HeroTabSkill.h"
 #include "shell/hero/UiMenuHero.h"
+#include "shell/hud/UiGamePlaySkillButton.h"
+#include "shell/hud/UiHeroHealth.h"
+#include "shell/hud/UiLevelLabel.h"
+#include "shell/hud/UiLevelProgress.h"
+#include "shell/hud/UiOnScreen_LeftJoystick.h"
+#include "shell/hud/UiOnScreen_RightJoystick.h"
+#include "shell/hud/UiOnScreen_RightTrigger.h"
 #include "shell/menus/UiGameplayTest.h"
 #include "shell/menus/UiMenuHome.h"
 #include "shell/menus/UiMenuLevelCompleted.h"
@@ -78,6 +85,14 @@ void RegisterShellTypes(Engine::TypeRegistry& types) {
     types.Add<MainFlow::Ui::MenuHero::UiHeroSkillBt>();
     types.Add<MainFlow::Ui::MenuHero::UiHeroSkillSlotBt>();
     types.Add<MainFlow::Ui::MenuHero::UiMenuHero>();
+    types.Add<MainFlow::Ui::UiLevelLabel>();
+    types.Add<MainFlow::Ui::UiOnScreen_LeftJoystick>();
+    types.Add<MainFlow::Ui::UiOnScreen_RightJoystick>();
+    types.Add<MainFlow::Ui::UiOnScreen_RightTrigger>();
+    types.Add<MainFlow::Ui::GamePlays::UiGamePlaySkillButton>();
+    types.Add<MainFlow::Ui::GamePlays::UiGamePlaySkillButtons>();
+    types.Add<MainFlow::Ui::GamePlays::UiHeroHealth>();
+    types.Add<MainFlow::Ui::GamePlays::VeltrixFighter::UiLevelProgress>();
 }
 
 }  // namespace MySystem

@@ -17,10 +17,14 @@ UiTransform TransformOf(SceneObject& object) {
     throw EngineError("\"{}\" is not shown on a canvas", object.Name());
 }
 
-bool PathEndsWith(Ref<SceneObject> object, std::string_view path) {
+bool Matches(Ref<SceneObject> object, std::string_view path) {
     const size_t slash = path.rfind('/');
     if (!object || object->Name() != path.substr(slash + 1)) return false;
-    return slash == std::string_view::npos || PathEndsWith(object->Parent(), path.substr(0, slash));
+    if (slash == std::string_view::npos) return true;
+    for (SceneObject* above = object->Parent(); above; above = above->Parent()) {
+        if (Matches(above, path.substr(0, slash))) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -30,7 +34,7 @@ Ref<SceneObject> FindVisible(std::string_view name) {
     Ref<SceneObject> foremost;
     for (const UiNode& node : layout.Nodes()) {
         const bool isVisible = node.material.tint.a > 0 && node.Covers(node.transform.origin);
-        if (isVisible && PathEndsWith(node.object, name)) foremost = node.object;
+        if (isVisible && Matches(node.object, name)) foremost = node.object;
     }
     return foremost;
 }

@@ -13,8 +13,8 @@ class SceneObject;
 /// Questions about what is on the canvases now. Screen places are in pixels from the top left, as Input takes them.
 namespace Ui {
 
-/// The foremost active UI object of that name, or of that path's end ("Card 2/Open"), whose middle is on the screen
-/// and not faded out. Something else may still cover it.
+/// The foremost active UI object of that name whose middle is on the screen and not faded out; something else may
+/// still cover it. "Card 2/Open" is an "Open" anywhere under a "Card 2".
 Ref<SceneObject> FindVisible(std::string_view name);
 /// The controls that a press on their middle would reach and work, back to front.
 std::vector<Ref<SceneObject>> ReachableControls();

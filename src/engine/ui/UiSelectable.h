@@ -25,7 +25,8 @@ public:
     bool interactable = true;
     /// False keeps the selection away, for controls that are shown while the same keys steer the hero.
     bool navigable = true;
-    /// Where the selection starts. Without one it starts on the first control that can be reached.
+    /// Where the selection starts. Of several the foremost counts; without one it starts on the first control that can
+    /// be reached.
     bool preferred = false;
 
 protected:

@@ -36,6 +36,7 @@ void HeroTabSkill::Describe(Type<HeroTabSkill>& type) {
         .Field("skillPurchaseAmountTMP", &HeroTabSkill::skillPurchaseAmountTMP)
         .Field("skillPurchaseBt", &HeroTabSkill::skillPurchaseBt)
         .Field("skillEquipBt", &HeroTabSkill::skillEquipBt)
+        .Field("lockedObj", &HeroTabSkill::lockedObj)
         .Field("equipObj", &HeroTabSkill::equipObj)
         .Field("heroSkillSlotsParent", &HeroTabSkill::heroSkillSlotsParent)
         .Field("onPurchased", &HeroTabSkill::onPurchased)
@@ -87,6 +88,7 @@ void HeroTabSkill::UiUpdateProperties() {
     const SkillState state = skill ? StateOf(currentSelectedSkillIdentity) : SkillState::CantOpen;
     skillPurchaseBt->Owner().SetActive(state == SkillState::CanOpen);
     skillEquipBt->Owner().SetActive(state == SkillState::Opened);
+    if (lockedObj) lockedObj->SetActive(skill && state == SkillState::CantOpen);
     if (state == SkillState::CanOpen) {
         ShowAmount(skill->cost, *skillPurchaseIconImg, *skillPurchaseAmountTMP);
         skillPurchaseBt->Activate();

@@ -67,6 +67,8 @@ private:
     Ref<UiImage> skillPurchaseIconImg;
     Ref<UiText> skillPurchaseAmountTMP;
     Ref<UiSys::UiButtonActive> skillPurchaseBt, skillEquipBt;
+    /// Stands in for the buttons while the selected skill cannot be bought yet.
+    Ref<SceneObject> lockedObj;
     Ref<SceneObject> equipObj, heroSkillSlotsParent;
     Event<> onPurchased, onPurchaseRefused;
 
