@@ -91,7 +91,7 @@ void Stage::Add(const std::string& thing) {
 void Stage::UseMap(const std::string& key) {
     const auto map = Assets::Load<GamePlays::VeltrixFighter::LevelMapAsset>(key);
     map->ApplyLighting();
-    Instantiate(map->LevelMapPrefab()->Owner());
+    Instantiate(map->levelMapPrefab->Owner());
 }
 
 void Stage::Furnish() {
