@@ -34,7 +34,7 @@ bool AMHitAbility::CanActive() {
 void AMHitAbility::Active(int slot) {
     AMCharacterAbility::Active(slot);
     mCharacter->SetupRootMotionUseWithBackup(true, true);
-    activeTime = Time::Unscaled();
+    activeTime = Time::Now();
     if (mDamage) {
         ShowHit(*mCharacter, *mDamage);
         ChooseAnimation(*mDamage);
@@ -54,7 +54,7 @@ void AMHitAbility::Deactive(bool forceStop) {
 }
 
 bool AMHitAbility::IsPastStart() const {
-    return Time::Unscaled() - activeTime > markGuardSeconds;
+    return Time::Now() - activeTime > markGuardSeconds;
 }
 
 float AMHitAbility::CalHitAngle(const SceneObject& trans, const MDamage& damage) {

@@ -41,7 +41,8 @@ protected:
     std::optional<MDamage> mDamage;
 
 private:
-    /// Real time.
+    /// Scaled time, like the animator's. By real time, slow motion would let an old mark through, and one long frame
+    /// would swallow the true one and leave the character reeling for ever.
     double activeTime = 0;
 };
 

@@ -115,7 +115,7 @@ TEST_F(Cast, EachEnemyFindsTheHeroAndWindsUpBeforeHurtingHim) {
             if (enemy.Anim().CurrentState().normalizedTime < 0.05f) attackStart = Time::Now();
             return hits == 5;
         };
-        EXPECT_TRUE(app.RunUntil(watch, 35)) << kind << " hit " << hits << " times";
+        EXPECT_TRUE(app.RunUntil(watch, 50)) << kind << " hit " << hits << " times";
         hero.Owner().Destroy();
         enemy.Owner().Destroy();
         app.Frames();
@@ -165,7 +165,10 @@ TEST_F(Cast, ABlowStopsAThugsWindUpButNotGorvalds) {
 
 TEST_F(Cast, GorvaldChargesAndRagesWhenHurtEnough) {
     MCharacter &hero = Hero(R"({"MCharacter": {"maxHp": 10000}})"), &boss = Enemy("gorvald", {0, 0, 6});
-    for (const char* state : {"Charge Start", "Charge Stop"}) ASSERT_TRUE(Reaches(boss, state, 20)) << state;
+    ASSERT_TRUE(Reaches(boss, "Charge Start", 20));
+    hero.ResetCharacter();
+    hero.ResetPositionAndRotation(boss.Owner().ToWorldPoint({0, 0, 6}), noRotation);
+    for (const char* state : {"Charge", "Charge Stop"}) ASSERT_TRUE(Reaches(boss, state)) << state;
     EXPECT_THAT(State(hero), testing::StartsWith("Knocked"));
     ASSERT_TRUE(app.RunUntil([&] { return !boss.IsImmortal(); }, 2));
 

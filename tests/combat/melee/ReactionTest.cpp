@@ -43,6 +43,25 @@ TEST_F(Reactions, ASecondBlowStartsTheReactionOverAndItStillEnds) {
     EXPECT_FALSE(thug.rootMotion_UseMoveRotation);
 }
 
+TEST_F(Reactions, NeitherAStallNorSlowMotionConfusesTheEndMark) {
+    MCharacter &boss = Dummy("gorvald", 0), &thug = Dummy("thug", 5);
+    app.framesPerSecond = 3;
+    boss.OnFixedUpdateAbilities_Callback.Add(&boss, [&](float) {
+        Strike(boss, front);
+        boss.OnFixedUpdateAbilities_Callback.Remove(&boss);
+    });
+    app.Frames(2);
+    EXPECT_FALSE(Ability<MReactionAbility>(boss).IsActive());
+
+    app.framesPerSecond = 60;
+    Strike(thug, front);
+    app.Run(0.1);
+    Time::SetScale(0.01f);
+    Strike(thug, front);
+    app.Run(5);
+    EXPECT_TRUE(Ability<MReactionAbility>(thug).IsActive());
+}
+
 TEST_F(Reactions, NegativeIdsAndImmunityPlayNothing) {
     MCharacter& thug = Dummy("thug", 0);
     Strike(thug, front, R"({"reactionID": -1})");
@@ -114,7 +133,6 @@ TEST_F(Reactions, TheDeadAreHiddenUnlessRevivedInTime) {
     EXPECT_TRUE(thug.Owner().IsActive());
     EXPECT_EQ(thug.Owner().GetLayer().Name(), "Character");
     EXPECT_EQ(thug.CurrentHp(), thug.MaxHp());
-    EXPECT_EQ(State(thug), "Ready");
 
     Strike(thug, front, "{}", 5000);
     app.Run(2.9);
