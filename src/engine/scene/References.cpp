@@ -15,9 +15,9 @@ SceneObject* Above(SceneObject& object, const Reader& reader) {
     return &object == &reader.object->Root() ? reader.surroundings : nullptr;
 }
 
-/// The shallowest object of that name in `scope`, leaving out the branch that has been searched already.
+/// The shallowest object of that name below `scope`, leaving out the branch that has been searched already.
 SceneObject* FindBelow(SceneObject& scope, const SceneObject* searched, std::string_view name) {
-    std::vector<SceneObject*> level{&scope}, deeper;
+    std::vector<SceneObject*> level(scope.Children().begin(), scope.Children().end()), deeper;
     for (; !level.empty(); level = std::exchange(deeper, {})) {
         SceneObject* found = nullptr;
         for (SceneObject* object : level) {
@@ -37,6 +37,8 @@ SceneObject* FindNearest(std::string_view name, const Reader& reader) {
     const SceneObject* searched = nullptr;
     for (SceneObject* scope = reader.object; scope; searched = scope, scope = Above(*scope, reader)) {
         if (SceneObject* found = FindBelow(*scope, searched, name)) return found;
+        // Last, because whoever places a template chooses the name of its top, which must not capture its references.
+        if (scope->Name() == name) return scope;
     }
     return nullptr;
 }

@@ -55,7 +55,7 @@ struct Content : testing::Test {
 TEST_F(Content, NestedTemplatesKeepTheirOwnReferencesAndTakeOverrides) {
     Assets::Provide("templates/angry", R"({"template": "pair", "Pet": {"mood": "Angry"}})");
     const SceneObject& home = app.Spawn(R"({"children": {
-        "One": {"template": "pair"},
+        "Kitten": {"template": "pair"},
         "Two": {"template": "angry", "children": {"Basket/Kitten": {"Pet": {"age": 5}}}}}})");
     Pet &one = home.Child(0).Require<Pet>(), &two = home.Child(1).Require<Pet>();
     EXPECT_EQ(one.mood, Mood::Calm);
