@@ -11,6 +11,9 @@
 namespace Engine {
 namespace {
 
+/// In ems. The heaviest faces have blanks so thin that an outline closes them.
+constexpr float narrowestBlank = 0.27f;
+
 /// FreeType counts in 64ths of a pixel.
 FT_F26Dot6 ToFixed(float pixels) {
     return std::lround(pixels * 64);
@@ -57,7 +60,10 @@ Font::~Font() = default;
 
 float Font::Advance(char32_t character) const {
     const auto [entry, isNew] = advances.try_emplace(character);
-    if (isNew) entry->second = face->ToEms(face->Measure(character).horiAdvance);
+    if (isNew) {
+        entry->second = face->ToEms(face->Measure(character).horiAdvance);
+        if (character == U' ') entry->second = std::max(entry->second, narrowestBlank);
+    }
     return entry->second;
 }
 
