@@ -2,9 +2,9 @@
 
 #include "ads/core/IAAAPI.h"
 #include "ads/core/IAAManager.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Ui.h"
 #include "kits/local/StandInSettings.h"
+#include "support/TestInput.h"
 #include "support/game/JournalLines.h"
 #include "support/game/TestGame.h"
 
@@ -34,9 +34,7 @@ struct AdsGame : TestGame {
     bool CloseAd() {
         const Ref<SceneObject> button = Ui::FindVisible("AdCloseBt");
         if (!button) return false;
-        Input::MoveMouse(Ui::ScreenCenter(*button));
-        Input::Press("<Mouse>/leftButton");
-        Input::Release("<Mouse>/leftButton");
+        Click(*this, Ui::ScreenCenter(*button));
         Run(0.5);
         return true;
     }
