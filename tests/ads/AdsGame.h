@@ -20,6 +20,7 @@ struct AdsGame : TestGame {
         Json root =
             Json::Parse(R"({"children": {"Remote": {"RemoteManager": {}}, "Plugins": {"template": "app/plugins"},
                                                  "House ads": {"template": "ads/house"}}})");
+        root["children"]["Plugins"]["children"]["Ads"]["IAAManager"]["enable_Debug"] = true;
         root.Merge(Json::Parse(changes));
         Start(root.ToText());
         Run(5);
