@@ -25,6 +25,8 @@ public:
     void Initialize() override;
     /// Stops showing app-open ads at the player's return.
     void Dispose();
+    /// Whether the reports and the native ads' callbacks are logged.
+    bool Enable_Debug() const { return enable_Debug; }
 
     /// Its lock guards the state of the manager and of every controller, which call each other in both directions.
     const Kits::Lifeline& Callbacks() const { return callbacks; }

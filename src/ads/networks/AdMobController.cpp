@@ -23,8 +23,9 @@ constexpr std::array testDeviceId = {"00000000000000000000000000000001", "000000
 constexpr PerAdType<const char*> formatNames{"App Open",     "Banner",   "Native",
                                              "Interstitial", "Rewarded", "Rewarded Interstitial"};
 
-void WarnOnMainThread(const char* text) {
-    if (text) ThreadingManager::RunOnMainThread([text] { Log::Warning(text); });
+void LogNativeCallback(const char* text) {
+    if (text && IAAManager::Instance()->Enable_Debug())
+        ThreadingManager::RunOnMainThread([text] { Log::Warning(text); });
 }
 
 const char* NativeCallbackName(AdEvent event) {
@@ -191,7 +192,7 @@ void AdMobController::OnNotice(AdType type, const Kits::AdNotice& notice) {
     if (IsSpent(type, event)) Release(type);
 
     Report(type, event, notice.error.value_or(""));
-    if (type == AdType::Native) WarnOnMainThread(NativeCallbackName(event));
+    if (type == AdType::Native) LogNativeCallback(NativeCallbackName(event));
 }
 
 void AdMobController::OnPaid(AdType type, const std::optional<Kits::AdMobValue>& value) {
@@ -199,7 +200,7 @@ void AdMobController::OnPaid(AdType type, const std::optional<Kits::AdMobValue>&
         ReportRevenue({.format = formatNames[type],
                        .currency = value->currencyCode,
                        .value = static_cast<double>(value->micros) / microValue});
-    if (type == AdType::Native) WarnOnMainThread("NativeAd_OnPaidEvent");
+    if (type == AdType::Native) LogNativeCallback("NativeAd_OnPaidEvent");
 }
 
 bool AdMobController::Native_RegisterSceneobject(NativeAdType nativeAdType, Ref<SceneObject> view) {
