@@ -5,6 +5,7 @@
 #include "engine/assets/ProjectSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/feedback/AnimatedFeedbackPlayer.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/FeedbackTimeManager.h"
 #include "engine/feedback/Feedbacks.h"
@@ -64,6 +65,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<TrailRenderer>();
     types.Add<PostVolume>();
     types.Add<FeedbackPlayer>();
+    types.Add<AnimatedFeedbackPlayer>();
     types.Add<FeedbackTimeManager>();
     types.Add<FloatingBar>();
     types.Add<VignetteShaker>();

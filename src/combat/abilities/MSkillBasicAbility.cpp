@@ -29,13 +29,14 @@ void MSkillBasicAbility::Describe(Type<MSkillBasicAbility>& type) {
         .Field("minRange", &MSkillBasicAbility::minRange)
         .Field("hitTargetMMF", &MSkillBasicAbility::hitTargetMMF)
         .Field("knockTargetMMF", &MSkillBasicAbility::knockTargetMMF)
-        .Field("killTargetMMF", &MSkillBasicAbility::killTargetMMF);
+        .Field("killTargetMMF", &MSkillBasicAbility::killTargetMMF)
+.Field("blockedMMF", &MSkillBasicAbility::blockedMMF);
 }
 
 void MSkillBasicAbility::Initiazlied(MCharacter& character, int newPriority) {
     AMCharacterSkillAbility::Initiazlied(character, newPriority);
     character.Owner().Require<MMeleeManager>();
-    for (const auto& feedback : {hitTargetMMF, knockTargetMMF, killTargetMMF}) {
+    for (const auto& feedback : {hitTargetMMF, knockTargetMMF, killTargetMMF, blockedMMF}) {
         if (feedback) feedback->Initialize();
     }
 }
@@ -199,7 +200,7 @@ bool MSkillBasicAbility::TryContinueCombo() {
 void MSkillBasicAbility::OnDamageHit(const MDamage& damage) {
     isHitTarget = true;
     if (!damage.result_IsCharacter || !damage.result_Hit) return;
-    const Ref<FeedbackPlayer> feedback = damage.result_Kill && killTargetMMF     ? killTargetMMF
+    const Ref<FeedbackPlayer> feedback = !damage.result_HitPass && blockedMMF ? blockedMMF : damage.result_Kill && killTargetMMF     ? killTargetMMF
                                          : damage.result_Knock && knockTargetMMF ? knockTargetMMF
                                                                                  : hitTargetMMF;
     if (feedback) feedback->Play(damage.hitPoint);

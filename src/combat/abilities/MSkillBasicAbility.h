@@ -65,7 +65,7 @@ private:
     float maxRange = 2;
     /// Metres. One walk in four goes on until the target is this near.
     float minRange = 0.8f;
-    Ref<FeedbackPlayer> hitTargetMMF, knockTargetMMF, killTargetMMF;
+    Ref<FeedbackPlayer> hitTargetMMF, knockTargetMMF, killTargetMMF, blockedMMF;
 
     int cacheActiveCount = 0;
     double cacheActiveTime = 0;

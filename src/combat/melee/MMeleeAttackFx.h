@@ -3,12 +3,13 @@
 #include "framework/core/Prelude.h"
 
 namespace Engine {
+class FeedbackPlayer;
 class TrailRenderer;
-}
+}  // namespace Engine
 
 namespace MCharacterController {
 
-/// Lays a trail while the attack object beside it is switched on.
+/// Lays a trail while the attack object beside it is switched on, and plays `swingMMF` as it begins.
 class MMeleeAttackFx : public Component {
 public:
     static void Describe(Type<MMeleeAttackFx>& type);
@@ -18,9 +19,11 @@ protected:
     void OnDisable() override { SetEmitting(false); }
 
 private:
+    void OnSwing();
     void SetEmitting(bool value) const;
 
     Ref<TrailRenderer> trailRenderer;
+    Ref<FeedbackPlayer> swingMMF;
 };
 
 }  // namespace MCharacterController
