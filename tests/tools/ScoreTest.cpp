@@ -1,6 +1,5 @@
-#include "bake/sound/Score.h"
-
 #include "bake/sound/Notation.h"
+#include "bake/sound/Score.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/SoundFile.h"
 #include "tools/ArtFolder.h"
@@ -11,7 +10,8 @@ namespace {
 using ScoreTest = ArtFolder;
 
 TEST_F(ScoreTest, ReadsChordsHoldsRestsAndTransposedRepeats) {
-    SourceFolder folder = Folder({{"s", R"({"step": 1, "patterns": {"p": "A4+C#5 - . Bb3 |"}, "play": [". p", "p-2*2"]})"}});
+    SourceFolder folder =
+        Folder({{"s", R"({"step": 1, "patterns": {"p": "A4+C#5 - . Bb3 |"}, "play": [". p", "p-2*2"]})"}});
     const Phrase phrase = ReadPhrase(folder.Open("s"));
     std::string notes;
     for (const Note& note : phrase.notes) notes += fmt::format("{}@{}:{} ", note.key, note.start, note.length);
@@ -20,7 +20,9 @@ TEST_F(ScoreTest, ReadsChordsHoldsRestsAndTransposedRepeats) {
 }
 
 TEST_F(ScoreTest, ALoopIsInTuneAndRingsOnIntoItsOwnBeginning) {
-    SourceFolder folder = Folder({{"s", R"({"loop": true, "tempo": 120, "step": 1, "notes": ". . . A5", "instrument": {"wave": "sine", "decay": 2}})"}});
+    SourceFolder folder = Folder(
+        {{"s",
+          R"({"loop": true, "tempo": 120, "step": 1, "notes": ". . . A5", "instrument": {"wave": "sine", "decay": 2}})"}});
     const Signal signal = BuildSound(folder, "s");
     ASSERT_EQ(signal.size(), FramesIn(2));
     int cycles = 0;
@@ -41,7 +43,8 @@ TEST_F(ScoreTest, NamesWhatIsWrongWithASource) {
         {R"({"instrument": {"wave": "sine"}, "notes": ". ."})", "is silent"},
         {R"({"instrument": {"wave": "sine", "hz": [[0, 0]]}})", "hz/0: expected a value above 0"},
         {R"({"instrument": {"wave": "sine", "decoy": 1}})", "decoy: unknown key"},
-        {R"({"loop": true, "tracks": {"a": {"instrument": {"wave": "saw"}}, "b": {"notes": "x"}}})", "b: lasts 0.25 beats"},
+        {R"({"loop": true, "tracks": {"a": {"instrument": {"wave": "saw"}}, "b": {"notes": "x"}}})",
+         "b: lasts 0.25 beats"},
     };
     for (const auto& [text, complaint] : cases) {
         SourceFolder folder = Folder({{"s", text}});

@@ -30,7 +30,7 @@ void MSkillBasicAbility::Describe(Type<MSkillBasicAbility>& type) {
         .Field("hitTargetMMF", &MSkillBasicAbility::hitTargetMMF)
         .Field("knockTargetMMF", &MSkillBasicAbility::knockTargetMMF)
         .Field("killTargetMMF", &MSkillBasicAbility::killTargetMMF)
-.Field("blockedMMF", &MSkillBasicAbility::blockedMMF);
+        .Field("blockedMMF", &MSkillBasicAbility::blockedMMF);
 }
 
 void MSkillBasicAbility::Initiazlied(MCharacter& character, int newPriority) {
@@ -117,10 +117,12 @@ void MSkillBasicAbility::AttackStart() {
 }
 
 void MSkillBasicAbility::ReconsiderTarget() {
-    if (autoChangeTargetWhenDead && mCharacter->Target()->IsDead()) TargetNearest(std::numeric_limits<float>::infinity());
+    if (autoChangeTargetWhenDead && mCharacter->Target()->IsDead())
+        TargetNearest(std::numeric_limits<float>::infinity());
 
     const float reach = mCharacter->MeleeManager()->currentAttackRange;
-    if (autoChangeTargetWhenOutOfRange && TargetCalculation(*mCharacter->Target()) > Squared(std::min(reach, maxRange))) {
+    if (autoChangeTargetWhenOutOfRange &&
+        TargetCalculation(*mCharacter->Target()) > Squared(std::min(reach, maxRange))) {
         TargetNearest(reach);
     }
 }
@@ -200,7 +202,8 @@ bool MSkillBasicAbility::TryContinueCombo() {
 void MSkillBasicAbility::OnDamageHit(const MDamage& damage) {
     isHitTarget = true;
     if (!damage.result_IsCharacter || !damage.result_Hit) return;
-    const Ref<FeedbackPlayer> feedback = !damage.result_HitPass && blockedMMF ? blockedMMF : damage.result_Kill && killTargetMMF     ? killTargetMMF
+    const Ref<FeedbackPlayer> feedback = !damage.result_HitPass && blockedMMF    ? blockedMMF
+                                         : damage.result_Kill && killTargetMMF   ? killTargetMMF
                                          : damage.result_Knock && knockTargetMMF ? knockTargetMMF
                                                                                  : hitTargetMMF;
     if (feedback) feedback->Play(damage.hitPoint);
@@ -232,7 +235,8 @@ void MSkillBasicAbility::MCharacter_OnAnimatorMoveRotation_Callback(float) {
     const Vec3 direction = Normalized(ProjectOnPlane(target->Owner().Position() - motor.Position(), motor.Up()));
     if (direction == Vec3(0)) return;
     const Quat turn = Inverse(motor.Rotation()) * LookRotation(direction, motor.Up());
-    mCharacter->rootMotion_DeltaRotationCalculated = MExtension::ScaleAngle(turn, mCharacter->rootMotion_MoveRotationMultiplier);
+    mCharacter->rootMotion_DeltaRotationCalculated =
+        MExtension::ScaleAngle(turn, mCharacter->rootMotion_MoveRotationMultiplier);
 }
 
 }  // namespace MCharacterController

@@ -5,7 +5,8 @@
 namespace MySystem::GameElementSys::AudioSys::LightweightSys {
 
 void AudioBusInfoAsset::Describe(Type<AudioBusInfoAsset>& type) {
-    type.Base<AudioVoiceSettings>()
+    type.Base<ANamedAsset>()
+        .Base<AudioVoiceSettings>()
         .Field("busName", &AudioBusInfoAsset::name)
         .Field("busId", &AudioBusInfoAsset::id)
         .Field("stereoPan", &AudioBusInfoAsset::stereoPan)

@@ -9,7 +9,8 @@ namespace MySystem::GameElementSys::AudioSys::LightweightSys {
 using Manager = AudioLightweightManager;
 
 void AudioSoundCatalogAsset::Describe(Type<AudioSoundCatalogAsset>& type) {
-    type.Field("catalogName", &AudioSoundCatalogAsset::name)
+    type.Base<ANamedAsset>()
+        .Field("catalogName", &AudioSoundCatalogAsset::name)
         .Field("catalogId", &AudioSoundCatalogAsset::id)
         .Field("audioSoundInfos", &AudioSoundCatalogAsset::audioSoundInfos);
 }

@@ -3,7 +3,8 @@
 namespace MySystem::GameElementSys::AudioSys::LightweightSys {
 
 void AudioSoundInfoAsset::Describe(Type<AudioSoundInfoAsset>& type) {
-    type.Base<AudioVoiceSettings>()
+    type.Base<ANamedAsset>()
+        .Base<AudioVoiceSettings>()
         .Field("audioBusInfoIdentity", &AudioSoundInfoAsset::audioBusInfoIdentity)
         .Field("soundName", &AudioSoundInfoAsset::name)
         .Field("soundId", &AudioSoundInfoAsset::id)

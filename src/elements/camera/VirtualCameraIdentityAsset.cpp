@@ -1,6 +1,6 @@
 #include "elements/camera/VirtualCameraIdentityAsset.h"
 
-#include "elements/pool/Identity.h"
+#include "elements/pool/ANamedAsset.h"
 
 namespace MySystem::GameElementSys::CameraSys::VirtualCameraSys {
 
@@ -9,10 +9,7 @@ void VirtualCameraIdentityAsset::Describe(Type<VirtualCameraIdentityAsset>& type
 }
 
 void VirtualCameraIdentityAsset::OnLoaded() {
-    constexpr std::string_view suffix = " VirtualCameraIdentity";
-    std::string stem = name;
-    for (size_t at = 0; (at = stem.find(suffix, at)) != std::string::npos;) stem.erase(at, suffix.size());
-    SetCameraName(cameraName.empty() ? stem : cameraName);
+    SetCameraName(cameraName.empty() ? WithoutTypeSuffix(name, " VirtualCameraIdentity") : cameraName);
 }
 
 void VirtualCameraIdentityAsset::SetCameraName(std::string value) {

@@ -10,7 +10,8 @@ bool EffectObjScr_AssetReference::ValidateAsset() const {
 }
 
 void EffectInfoAsset::Describe(Type<EffectInfoAsset>& type) {
-    type.Field("effectName", &EffectInfoAsset::name)
+    type.Base<ANamedAsset>()
+        .Field("effectName", &EffectInfoAsset::name)
         .Field("effectId", &EffectInfoAsset::id)
         .Field("prepareInit", &EffectInfoAsset::prepareInit)
         .Field("canReplace", &EffectInfoAsset::canReplace)
@@ -21,7 +22,8 @@ void EffectInfoAsset::Describe(Type<EffectInfoAsset>& type) {
 }
 
 void EffectCatalogAsset::Describe(Type<EffectCatalogAsset>& type) {
-    type.Field("catalogName", &EffectCatalogAsset::name)
+    type.Base<ANamedAsset>()
+        .Field("catalogName", &EffectCatalogAsset::name)
         .Field("catalogId", &EffectCatalogAsset::id)
         .Field("effectInfos", &EffectCatalogAsset::effectInfos);
 }

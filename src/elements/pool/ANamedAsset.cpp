@@ -1,11 +1,8 @@
 #include "elements/pool/ANamedAsset.h"
 
-#include <filesystem>
-
 namespace MySystem {
 
-std::string NameFromFile(std::string_view key, std::string_view typeSuffix) {
-    std::string name = std::filesystem::path(key).stem().string();
+std::string WithoutTypeSuffix(std::string name, std::string_view typeSuffix) {
     for (size_t at = 0; (at = name.find(typeSuffix, at)) != std::string::npos;) name.erase(at, typeSuffix.size());
     return name;
 }

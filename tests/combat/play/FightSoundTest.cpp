@@ -13,15 +13,18 @@ using testing::IsSupersetOf;
 class FightSoundTest : public testing::Test {
 protected:
     FightSoundTest() {
-        SceneObject& managers = arena.Spawn(R"({"children": {"Audio": {"template": "managers/audio"}, "Effects": {"template": "managers/effects"}}})");
+        SceneObject& managers = arena.Spawn(
+            R"({"children": {"Audio": {"template": "managers/audio"}, "Effects": {"template": "managers/effects"}}})");
         arena.Frames(2);
         StartEveryFrame(managers, [this] { Observe(); });
     }
 
     void Observe() {
-        for (const auto& sound : Assets::Load<const AudioSys::LightweightSys::AudioSoundCatalogAsset>("audio/fight")->AudioSoundInfos()) {
+        for (const auto& sound :
+             Assets::Load<const AudioSys::LightweightSys::AudioSoundCatalogAsset>("audio/fight")->AudioSoundInfos()) {
             Ref<AudioSys::LightweightSys::AudioSourceScr> voice;
-            if (AudioSys::LightweightSys::AudioLightweightManager::Instance()->TryGetUsing_AudioSourceScr(sound, voice)) met.insert(sound->SoundName());
+            if (AudioSys::LightweightSys::AudioLightweightManager::Instance()->TryGetUsing_AudioSourceScr(sound, voice))
+                met.insert(sound->SoundName());
         }
         for (const SceneObject* pool : EffectSys::EffectManager::Instance()->Owner().Children()) {
             const Ref<ParticleSystem> particles = pool->GetComponentInChildren<ParticleSystem>();
@@ -39,7 +42,8 @@ TEST_F(FightSoundTest, BeatingAGuardIsHeardAndSeen) {
     arena.Run(0.5);
     ASSERT_TRUE(arena.AttackUntil([&] { return guard->IsDead(); }, 30));
     arena.Run(2);
-    EXPECT_THAT(met, IsSupersetOf({"Swing", "Block", "BlockSparks", "Hit", "Sparks", "Knockout", "HeavySparks", "Fall", "Dust"}));
+    EXPECT_THAT(met, IsSupersetOf({"Swing", "Block", "BlockSparks", "Hit", "Sparks", "Knockout", "HeavySparks", "Fall",
+                                   "Dust"}));
 }
 
 TEST_F(FightSoundTest, EachOfTheHerosMovesIsHeard) {
@@ -48,13 +52,14 @@ TEST_F(FightSoundTest, EachOfTheHerosMovesIsHeard) {
         Tap(arena, key);
         arena.Run(2);
     }
-    EXPECT_THAT(met, IsSupersetOf({"Jump", "Land", "WebShot", "WebHit", "WebSplat", "Dodge", "Burst", "ShockRing", "Rush"}));
+    EXPECT_THAT(met,
+                IsSupersetOf({"Jump", "Land", "WebShot", "WebHit", "WebSplat", "Dodge", "Burst", "ShockRing", "Rush"}));
 }
 
 TEST_F(FightSoundTest, GorvaldIsHeard) {
     arena.Enemy("gorvald", {0, 0, 3});
-    arena.Run(18);
     EXPECT_TRUE(arena.AttackUntil([&] { return met.contains("Roar"); }, 30));
+    arena.Run(20);
     EXPECT_THAT(met, IsSupersetOf({"HeavySwing", "Hurt", "ChargeUp", "Stampede"}));
 }
 

@@ -1,5 +1,6 @@
 #include "elements/audio/AudioLightweightManager.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/math/Random.h"
 #include "support/Listening.h"
 
 namespace MySystem::GameElementSys::AudioSys::LightweightSys {
@@ -14,7 +15,8 @@ protected:
         Assets::Provide("buses", R"({"audioBusInfos": [
             {"busName": "Three", "maxAudioSource": 3, "stereoPan": 0.5, "minDistance": 2}, null,
             {"busName": "Strict", "maxAudioSource": 1, "preset_AudioSource": 2, "canReplace": false}]})");
-        Assets::Provide("Test AudioSoundCatalog", R"({"type": "AudioSoundCatalogAsset", "audioSoundInfos": [
+        Assets::Provide("sounds",
+                        R"({"type": "AudioSoundCatalogAsset", "name": "Test AudioSoundCatalog", "audioSoundInfos": [
             {"soundName": "Left", "audioBusInfoIdentity": "Three", "audioClip": "music/menu.ogg", "loop": true,
              "volume": 0.8, "overrideMode": true, "panStereo": -1, "minDistance": 9},
             null,
@@ -23,9 +25,10 @@ protected:
             {"soundName": "Hit", "audioBusInfoIdentity": "Three", "randomizeClip": true,
              "audioClips": ["sounds/hit_a.wav", "sounds/hit_b.wav"], "randomizePitch": true, "pitchRange": [0.9, 1.1]},
             {"soundName": "Hit", "audioBusInfoIdentity": "Strict", "audioClip": "sounds/hit_c.wav"}]})");
-        catalog = Assets::Load<const AudioSoundCatalogAsset>("Test AudioSoundCatalog");
+        catalog = Assets::Load<const AudioSoundCatalogAsset>("sounds");
         music = Assets::Load<AudioClip>("music/menu.ogg");
-        app.Spawn(R"({"AudioLightweightManager": {"audioBusAsset": "buses", "audioBusScr_Prf": "@audio/bus", "audioSourceScr_Prf": "@audio/voice"}})");
+        app.Spawn(
+            R"({"AudioLightweightManager": {"audioBusAsset": "buses", "audioBusScr_Prf": "@audio/bus", "audioSourceScr_Prf": "@audio/voice"}})");
         audio = AudioLightweightManager::Instance();
         audio->Initialize();
         catalog->Add();
@@ -74,7 +77,8 @@ TEST_F(AudioBusTest, EveryWayOfNamingASoundOrABusReachesIt) {
     const Ref<AudioBusScr> bus = audio->GetAudioBusScr("Strict");
     const AudioBusInfoIdentity identity("Strict");
     const Voice onFirstBus = PlayMusic();
-    for (const BusSelector& named : std::initializer_list<BusSelector>{bus, identity, bus->AudioBusInfo(), "Strict", identity.BusId()}) {
+    for (const BusSelector& named :
+         std::initializer_list<BusSelector>{bus, identity, bus->AudioBusInfo(), "Strict", identity.BusId()}) {
         const Voice voice = PlayMusic(named);
         ASSERT_TRUE(voice && voice->GetAudioBusScr() == bus);
         EXPECT_EQ(audio->Pause(music, named), voice);
@@ -82,7 +86,8 @@ TEST_F(AudioBusTest, EveryWayOfNamingASoundOrABusReachesIt) {
         EXPECT_TRUE(voice->IsFree());
     }
 
-    for (const BusSelector& nothing : std::initializer_list<BusSelector>{"", "Other", 0, BusInfoPtr(), Ref<AudioBusScr>()}) {
+    for (const BusSelector& nothing :
+         std::initializer_list<BusSelector>{"", "Other", 0, BusInfoPtr(), Ref<AudioBusScr>()}) {
         EXPECT_FALSE(PlayMusic(nothing) || audio->Stop(music, nothing) || audio->Stop_Bus(nothing));
     }
     const Voice onSecondBus = PlayMusic("Strict");
@@ -114,7 +119,8 @@ TEST_F(AudioBusTest, DrawsItsVariantsWithoutTouchingTheGamesChance) {
     }
     EXPECT_EQ(clips.size(), 3u);
     EXPECT_EQ(Random::Generator().Next(), before.Next());
-    EXPECT_FALSE(catalog->FadeIn_Randomize("Miss", 1, true) || catalog->FadeTo_Randomize(std::vector<SoundPtr>(), 1, 1, true));
+    EXPECT_FALSE(catalog->FadeIn_Randomize("Miss", 1, true) ||
+                 catalog->FadeTo_Randomize(std::vector<SoundPtr>(), 1, 1, true));
 }
 
 TEST_F(AudioBusTest, AFullBusTakesOverItsOldestUnlockedVoiceIfItMay) {

@@ -1,8 +1,7 @@
-#include "elements/audio/AudioManager.h"
-
 #include <regex>
 
 #include "elements/audio/AudioLightweightManager.h"
+#include "elements/audio/AudioManager.h"
 #include "elements/audio/AudioMixerManager.h"
 #include "elements/audio/BGManager.h"
 #include "engine/ui/UiButton.h"
@@ -78,7 +77,8 @@ TEST_F(AudioManagerTest, EachMusicLoopComesRoundToTheSampleAndIsNotRestarted) {
     StartAudio();
     game.framesPerSecond = 4;
     for (const char* name : {"Menu", "Level"}) {
-        const SoundPtr sound = AudioLightweightManager::Instance()->GetAudioSoundInfo(AudioSoundReference("Music", name));
+        const SoundPtr sound =
+            AudioLightweightManager::Instance()->GetAudioSoundInfo(AudioSoundReference("Music", name));
         ASSERT_TRUE(sound->audioClip->IsStreamed());
         Music(name);
         game.Run(1);
@@ -105,7 +105,8 @@ TEST_F(AudioManagerTest, EverySoundThatContentNamesPlaysAtItsFirstRequest) {
         for (const std::string& key : Assets::List(folder)) {
             const std::string text = std::regex_replace(Assets::Bytes(key), effect, "");
             for (std::sregex_iterator found(text.begin(), text.end(), named), end; found != end; ++found, ++count) {
-                EXPECT_TRUE(AudioLightweightManager::Instance()->Play(AudioSoundReference((*found)[1], (*found)[2]))) << key << ": " << found->str();
+                EXPECT_TRUE(AudioLightweightManager::Instance()->Play(AudioSoundReference((*found)[1], (*found)[2])))
+                    << key << ": " << found->str();
             }
         }
     }

@@ -1,5 +1,4 @@
 #include "elements/effects/EffectManager.h"
-
 #include "engine/feedback/FeedbackPlayer.h"
 #include "support/TestApp.h"
 
@@ -14,7 +13,8 @@ protected:
         Assets::Provide("templates/puff", R"({"EffectObjScr": {"autoDeactiveTime": 2.7}})");
         Assets::Provide("templates/plain", "{}");
         Assets::Provide("main", fmt::format(R"({{"catalogName": "Main", "effectInfos": [null, {}]}})", effects));
-        Assets::Provide("extra", R"({"catalogName": "Extra", "effectInfos": [{"effectName": "Late", "effectObjScr_AR": "puff"}]})");
+        Assets::Provide(
+            "extra", R"({"catalogName": "Extra", "effectInfos": [{"effectName": "Late", "effectObjScr_AR": "puff"}]})");
         app.Spawn(R"({"EffectManager": {"def_effectCatalog": "main", "effectCatalogs": ["extra"]}})");
         app.Frames(2);
     }
@@ -66,7 +66,9 @@ TEST_F(EffectManagerTest, AnEffectStopsAfterItsWholeSecondsOfGameTime) {
 
 TEST_F(EffectManagerTest, FeedbackRestartsATakenOverEffectAtItsOwnPlace) {
     Start(R"({"effectName": "Puff", "effectObjScr_Prf": "@puff", "maxObj": 1, "canReplace": true})");
-    auto& player = app.Spawn(R"({"FeedbackPlayer": {"feedbacks": [{"type": "EffectFeedback", "effect": "Main/Puff"}]}})").Require<FeedbackPlayer>();
+    auto& player =
+        app.Spawn(R"({"FeedbackPlayer": {"feedbacks": [{"type": "EffectFeedback", "effect": "Main/Puff"}]}})")
+            .Require<FeedbackPlayer>();
     player.Play();
     app.Run(1.5);
     player.Play({1, 2, 3});
@@ -76,7 +78,8 @@ TEST_F(EffectManagerTest, FeedbackRestartsATakenOverEffectAtItsOwnPlace) {
 }
 
 TEST_F(EffectManagerTest, APoolWithoutATemplateSaysWhyAndSparesTheOthers) {
-    Start(R"({"effectName": "Bare"}, {"effectName": "Lost", "effectObjScr_AR": "nowhere"}, {"effectName": "Plain", "effectObjScr_AR": "plain"})");
+    Start(
+        R"({"effectName": "Bare"}, {"effectName": "Lost", "effectObjScr_AR": "nowhere"}, {"effectName": "Plain", "effectObjScr_AR": "plain"})");
     EXPECT_TRUE(app.Logged("address is set\nBare") && app.Logged("asyncOperationHandle\nLost\nFailed"));
     EXPECT_THAT(app.TakeErrors(), HasSubstr("effectObjScr_PrfCache == null\nPlain"));
     for (const char* name : {"Bare", "Lost", "Plain", "Late"}) EXPECT_FALSE(Get({"Main", name})) << name;

@@ -1,8 +1,7 @@
-#include "engine/audio/AudioSource.h"
-
 #include <sndfile.h>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/data/Type.h"
 #include "engine/platform/Files.h"
 #include "support/Listening.h"
@@ -16,7 +15,8 @@ protected:
     std::shared_ptr<AudioClip> Tone(double seconds, int channels = 1) {
         const std::filesystem::path file = app.DataFolder() / fmt::format("{}x{}.wav", seconds, channels);
         std::vector<float> samples(std::lround(seconds * 44100) * channels);
-        for (size_t i = 0; i < samples.size(); ++i) samples[i] = 0.5f * std::sin(double(i / channels) * 400 / 44100 * 2 * M_PI);
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = 0.5f * std::sin(double(i / channels) * 400 / 44100 * 2 * M_PI);
         SF_INFO info{.samplerate = 44100, .channels = channels, .format = SF_FORMAT_WAV | SF_FORMAT_PCM_16};
         SNDFILE* sound = sf_open(file.c_str(), SFM_WRITE, &info);
         sf_write_float(sound, samples.data(), std::ssize(samples));
@@ -124,7 +124,8 @@ TEST_F(AudioSourceTest, LoopsWithoutAGapOrAClick) {
 }
 
 TEST_F(AudioSourceTest, AMixerGroupTurnsDownAllThatIsBelowIt) {
-    Assets::Provide("mixer", R"({"master": {"name": "All", "parameter": "All", "groups": [{"name": "Sub", "volume": -6.02}]}})");
+    Assets::Provide("mixer",
+                    R"({"master": {"name": "All", "parameter": "All", "groups": [{"name": "Sub", "volume": -6.02}]}})");
     AudioOutput::OpenLoopback();
     AudioSource& source = Source(Tone(5));
     source.Play();
@@ -136,7 +137,8 @@ TEST_F(AudioSourceTest, AMixerGroupTurnsDownAllThatIsBelowIt) {
     mixer.ClearParameter("All");
     EXPECT_NEAR(Listen(app).x, full / 2, 0.001f);
     EXPECT_FALSE(mixer.SetParameter("", -20));
-    EXPECT_THAT(ErrorOf([] { Assets::Load<AudioMixerGroup>("mixer#Other"); }), testing::HasSubstr("no such mixer group"));
+    EXPECT_THAT(ErrorOf([] { Assets::Load<AudioMixerGroup>("mixer#Other"); }),
+                testing::HasSubstr("no such mixer group"));
 }
 
 TEST_F(AudioSourceTest, ADamagedClipIsAFailedLoadThatNamesItsFile) {
