@@ -23,5 +23,7 @@ build() {
     local preset=$1
     shift
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
+    # An upgraded package brings headers with old dates, which Ninja overlooks and a precompiled header does not survive.
+    [[ ! -f /var/lib/dpkg/status ]] || find "build/$preset" -name '*.pch' ! -newer /var/lib/dpkg/status -delete
     cmake --build --preset "$preset" --target "${@:-all}"
 }

@@ -7,6 +7,8 @@
 #include "GameState.h"
 #include "Monkey.h"
 #include "engine/core/Text.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/UiText.h"
 
 namespace Playtest {
 
@@ -38,6 +40,11 @@ void Expect(std::string_view claim) {
     if (!*holds) throw EngineError("{} is {}", name, actual.ToText());
 }
 
+void Read(Session& session, std::string_view text) {
+    const auto isShown = [&] { return std::ranges::count(Scenes::FindAll<UiText>(), text, &UiText::ShownText) > 0; };
+    if (!session.RunUntil(isShown, 5)) throw EngineError("no label says that");
+}
+
 void RunCommand(Session& session, std::string_view command, std::string_view argument, uint64_t seed) {
     if (command == "wait") return session.WaitForPanel(argument);
     if (command == "click") return session.Click(argument);
@@ -54,6 +61,7 @@ void RunCommand(Session& session, std::string_view command, std::string_view arg
     if (command == "campaign") return PlayCampaign(session, Amount<int>(argument));
     if (command == "monkey") return PlayMonkey(session, Amount<double>(argument), seed);
     if (command == "shot" && !argument.empty()) return session.Shot(std::string(argument));
+    if (command == "read") return Read(session, argument);
     if (command == "expect") return Expect(argument);
     if (command != "report" || !argument.empty()) throw EngineError("there is no such command");
     std::cout << Report().ToText() << std::endl;

@@ -1,0 +1,132 @@
+#include "economy/wallet/WalletData.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Ui.h"
+#include "shell/hero/HeroTabSkill.h"
+#include "shell/hero/UiMenuHero.h"
+#include "shell/menus/UiMenuHome.h"
+#include "shell/menus/UiMenuLevelCompleted.h"
+#include "shell/menus/UiMenuWinChest.h"
+#include "shell/menus/UiMenuWinSkill.h"
+#include "shell/menus/UiPopupNotification.h"
+#include "shell/menus/UiPopupRate.h"
+#include "shell/settings/SettingData.h"
+#include "support/TestInput.h"
+#include "support/game/WholeGame.h"
+
+namespace GameFlows::MainFlow::Ui {
+namespace {
+
+using GameCoreSys::GameFoundation::WalletData;
+
+struct Menus : WholeGameTest {
+    Menus() { Launch(); }
+
+    static int64_t Cash() { return WalletData::Instance()->GetBalance("Cash"); }
+
+    void Press(std::initializer_list<std::string_view> names) {
+        for (const std::string_view name : names) {
+            Click(*this, name);
+            Run(0.6);
+        }
+    }
+
+    /// Wins the level that the player knows by this index, and leaves the first screen.
+    void Win(int virtualLevelIndex) {
+        Flow().SwitchToMenuHome_CreateLevel(0, virtualLevelIndex, true);
+        ASSERT_TRUE(Reaches<UiMenuHome>());
+        Play();
+        Flow().WinLevel();
+        ASSERT_TRUE(Reaches<UiMenuLevelCompleted>());
+        Run(1);
+        Press({"Continue"});
+    }
+};
+
+TEST_F(Menus, TheRewardAndItsBonusArePaidOnceOnLeaving) {
+    Win(1);
+    ASSERT_TRUE(Reaches<UiMenuWinChest>());
+    const int64_t before = Cash(), bonus = Flow().CurrentLevelReporter()->bonus;
+    Press({"Chest 1/Open", "Chest 2/Open", "Chest 3/Open", "Bonus", "Bonus"});
+    EXPECT_EQ(Cash() - before, 50 + 100 + 300);
+    EXPECT_EQ(Engine::Ui::FindVisible("Reward/Amount")->Require<UiText>().Text(), std::to_string(300 * bonus));
+
+    Tap(*this, "escape");
+    Tap(*this, "escape");
+    ASSERT_TRUE(Reaches<UiMenuHome>());
+    EXPECT_EQ(Cash() - before, 450 + 300 * bonus);
+}
+
+TEST_F(Menus, ASkillOnOfferIsSoldOnceAndOnlyForItsPrice) {
+    Win(5);
+    ASSERT_TRUE(Reaches<UiMenuWinSkill>());
+    UiWinSkill& card = Engine::Ui::FindVisible("Card")->Require<UiWinSkill>();
+    for (const auto& [cash, left] : {std::pair(99, 99), {250, 150}, {250, 250}}) {
+        WalletData::Instance()->TryChangeWalletBalanceValue("", "Cash", cash, true);
+        card.PurchaseSkill();
+        EXPECT_EQ(Cash(), left);
+    }
+    EXPECT_EQ(MenuHero::SkillInSlot(0).Name(), "Dodge");
+}
+
+TEST_F(Menus, TheHeroScreenPlacesSwapsAndRemovesOnlyOwnedSkills) {
+    Press({"Hero", "Skill Dodge", "Buy", "Skill Web Shot", "Buy", "Equip"});
+    const std::pair<std::vector<std::string_view>, std::string_view> steps[] = {
+        {{}, "Dodge,Web Shot,,,"},
+        {{"Slot 1"}, "Web Shot,Dodge,,,"},
+        {{"Slot 2", "Slot 4"}, "Web Shot,,,Dodge,"},
+        {{"Slot 1", "Slot 1"}, "Web Shot,,,Dodge,"},
+        {{"Skill Rush", "Slot 2"}, "Web Shot,,,Dodge,"},
+        {{"Slot 3", "Skill Dodge"}, "Web Shot,,Dodge,,"},
+        {{"Skill Web Shot", "Slot 1"}, ",,Dodge,,"},
+    };
+    for (const auto& [presses, expected] : steps) {
+        for (const std::string_view name : presses) Press({name});
+        std::string slots;
+        for (int slot = 0; slot < 4; ++slot) slots += MenuHero::SkillInSlot(slot).Name() + ",";
+        EXPECT_EQ(slots, expected);
+    }
+}
+
+TEST(RateSchedule, FollowsItsRule) {
+    const std::tuple<int, int, bool> cases[] = {{4, 25, true},   {5, 25, false}, {49, 25, true}, {50, 25, false},
+                                                {74, 25, false}, {75, 25, true}, {75, 0, false}, {51, -1, true}};
+    for (const auto& [index, loopLevel, isDue] : cases) {
+        EXPECT_EQ(UiPopupRate::IsDueAfter(index, {.loopLevel = loopLevel}), isDue) << index << ", " << loopLevel;
+    }
+    EXPECT_FALSE(UiPopupRate::IsDueAfter(4, {.level = {}}));
+}
+
+TEST_F(Menus, TheRatePopupLeadsOnAndStaysAwayOnceAnswered) {
+    for (const auto& [star, returns] : {std::pair("Star 1", true), {"Star 5", false}}) {
+        Win(4);
+        ASSERT_TRUE(Reaches<UiPopupRate>());
+        Press({star});
+        EXPECT_TRUE(Engine::Ui::FindVisible("Thanks"));
+        EXPECT_EQ(UiPopupRate::CanShow(), returns);
+        Tap(*this, "escape");
+        ASSERT_TRUE(Reaches<UiMenuWinChest>());
+    }
+    EXPECT_EQ(SettingSys::SettingData::Instance()->rate_Value, 4);
+}
+
+TEST_F(Menus, TheNotificationPopupShowsItsQueueBeforeItCloses) {
+    Assets::Provide(
+        "templates/notice",
+        R"({"UiPopupNotification": {"uiPanelType": "Popup", "title_TMP": "Heading", "message_TMP": "Message"},
+                                            "children": {"Heading": {"UiText": {}}, "Message": {"UiText": {}}}})");
+    Task<Ref<UiSys::AUiPanel>> loading = UiSys::UiManager::Instance()->TLoadUi("notice");
+    ASSERT_TRUE(RunUntil([&] { return loading.IsDone(); }));
+    const auto popup = loading.Result().As<UiPopupNotification>();
+    popup->Setup("", UiNotificationType::Infomation);
+    popup->Setup("Careful", "Second", UiNotificationType::Warning);
+    UiSys::UiManager::Instance()->OpenPanel(popup);
+
+    for (const char* expected : {"This is information!", "Second"}) {
+        EXPECT_EQ(Scenes::Find("Message")->Require<UiText>().Text(), expected);
+        Tap(*this, "escape");
+    }
+    EXPECT_TRUE(Reaches<UiMenuHome>());
+}
+
+}  // namespace
+}  // namespace GameFlows::MainFlow::Ui
