@@ -25,6 +25,7 @@ public:
     bool IsFree() const { return isFree; }
     bool IsPlaying() const { return isPlaying; }
     bool IsPausing() const { return isPausing; }
+    bool IsFadingOut() const { return fade_TargetVolume == 0 && ieFade.IsRunning(); }
     /// Whatever the caller changes on it goes back to the bus's values with the next sound.
     AudioSource& GetAudioSource();
 

@@ -10,8 +10,9 @@ void BGManager::Audio_Cross(const AudioSoundReference& reference) {
     constexpr float seconds = 0.5f;
     AudioLightweightManager& manager = *AudioLightweightManager::Instance();
     Ref<AudioSourceScr> voice;
-    if (!manager.TryGetUsing_AudioSourceScr(reference, voice))
-        manager.Cross(reference, seconds, false, FadeBehaviour::Stop);
+    // Music that is on its way out does not count, or a quick change of mind would leave the wrong piece playing.
+    if (manager.TryGetUsing_AudioSourceScr(reference, voice) && !voice->IsFadingOut()) return;
+    manager.Cross(reference, seconds, false, FadeBehaviour::Stop);
 }
 
 }  // namespace MySystem::GameElementSys::BGSys

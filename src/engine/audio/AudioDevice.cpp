@@ -1,11 +1,29 @@
 #include "engine/audio/AudioDevice.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 
 namespace Engine {
+
+namespace {
+
+/// Where there is no device, the drivers print a screenful of their own complaints to standard error.
+ALCdevice* OpenSpeakersQuietly() {
+    const int standardError = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
+    if (standardError >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    close(nowhere);
+    return device;
+}
+
+}  // namespace
 
 struct AudioDevice::Handles {
     ~Handles() {
@@ -20,7 +38,7 @@ struct AudioDevice::Handles {
 
 AudioDevice::AudioDevice(Kind kind, const AudioOutputConfiguration& configuration)
     : kind(kind), configuration(configuration), handles(std::make_unique<Handles>()) {
-    handles->device = kind == Kind::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    handles->device = kind == Kind::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakersQuietly();
     if (!handles->device) throw EngineError("there is no sound device");
 
     std::vector<ALCint> attributes;

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioMixer.h"
 
+#include "engine/core/Time.h"
 #include "engine/data/Type.h"
 
 namespace Engine {
@@ -8,6 +9,8 @@ void AudioMixerGroup::Describe(Type<AudioMixerGroup>& type) {
     type.Field("name", &AudioMixerGroup::name)
         .Field("volume", &AudioMixerGroup::volume)
         .Field("parameter", &AudioMixerGroup::parameter)
+        .Field("duckedBy", &AudioMixerGroup::duckedBy)
+        .Field("duckVolume", &AudioMixerGroup::duckVolume)
         .Field("groups", &AudioMixerGroup::groups);
 }
 
@@ -21,7 +24,20 @@ std::shared_ptr<AudioMixerGroup> AudioMixerGroup::LoadAsset(const std::string& k
 }
 
 float AudioMixerGroup::Gain() const {
-    return std::pow(10.0f, setVolume.value_or(volume) / 20) * (parent ? parent->Gain() : 1);
+    const float decibels = setVolume.value_or(volume) + (ducker ? duckVolume * ducker->Presence() : 0);
+    return std::pow(10.0f, decibels / 20) * (parent ? parent->Gain() : 1);
+}
+
+void AudioMixerGroup::NoteHeard() {
+    constexpr float riseSeconds = 0.1f;
+    if (lastHeard == Time::Unscaled()) return;
+    presence = Clamp01(Presence() + Time::UnscaledDelta() / riseSeconds);
+    lastHeard = Time::Unscaled();
+}
+
+float AudioMixerGroup::Presence() const {
+    constexpr double sinkSeconds = 1.2;
+    return Clamp01(presence - static_cast<float>((Time::Unscaled() - lastHeard) / sinkSeconds));
 }
 
 void AudioMixer::Describe(Type<AudioMixer>& type) {
@@ -30,6 +46,10 @@ void AudioMixer::Describe(Type<AudioMixer>& type) {
 
 void AudioMixer::OnLoaded() {
     Link(master);
+    for (AudioMixerGroup* group : allGroups) {
+        group->ducker = Find(&AudioMixerGroup::name, group->duckedBy);
+        if (!group->ducker && !group->duckedBy.empty()) throw EngineError("no such mixer group: {}", group->duckedBy);
+    }
 }
 
 std::optional<float> AudioMixer::GetParameter(std::string_view parameter) const {

@@ -20,18 +20,29 @@ public:
 
     /// The factor on a source's samples, with the groups above this one.
     float Gain() const;
+    /// A source can be heard through this very group in this frame.
+    void NoteHeard();
 
     std::string name;
     /// In decibels: the mixer's own value.
     float volume = 0;
     /// The name under which code may set the volume, if it may.
     std::string parameter;
+    /// While the group of that name is heard, this one drops by `duckVolume` decibels.
+    std::string duckedBy;
+    float duckVolume = -15;
     std::vector<AudioMixerGroup> groups;
 
 private:
     friend class AudioMixer;
 
-    const AudioMixerGroup* parent = nullptr;
+    /// 0..1: rises quickly once it is heard, and sinks slowly afterwards.
+    float Presence() const;
+
+    const AudioMixerGroup *parent = nullptr, *ducker = nullptr;
+    /// As it was when it was last heard, and the real time of that.
+    float presence = 0;
+    double lastHeard = 0;
     std::optional<float> setVolume;
 };
 

@@ -11,6 +11,8 @@ using State = Playback::State;
 
 /// In metres a second.
 constexpr float speedOfSound = 343;
+/// The gain below which nothing is heard.
+constexpr float faintest = 0.001f;
 }  // namespace
 
 void AudioSource::Describe(Type<AudioSource>& type) {
@@ -93,6 +95,7 @@ void AudioSource::Mix(Vec3 listenerPosition, Quat listenerRotation) {
     playback->loop = loop;
     playback->gain =
         Clamp01(volume) * Lerp(1.0f, Rolloff(distance), spatialBlend) * (outputGroup ? outputGroup->Gain() : 1);
+    if (outputGroup && playback->gain > faintest) outputGroup->NoteHeard();
     playback->pitch = pitch * Lerp(1.0f, doppler, spatialBlend);
     playback->direction = Lerp(panned, placed, spatialBlend);
 }

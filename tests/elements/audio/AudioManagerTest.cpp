@@ -97,6 +97,20 @@ TEST_F(AudioManagerTest, EachMusicLoopComesRoundToTheSampleAndIsNotRestarted) {
     }
 }
 
+TEST_F(AudioManagerTest, GoingBackInTheMiddleOfACrossFadeEndsOnTheLastRequest) {
+    StartAudio();
+    for (const char* name : {"Level", "Menu", "Level"}) {
+        Music(name);
+        game.Run(0.2);
+    }
+    game.Run(1);
+    Ref<AudioSourceScr> voice;
+    EXPECT_TRUE(
+        AudioLightweightManager::Instance()->TryGetUsing_AudioSourceScr(AudioSoundReference("Music", "Level"), voice));
+    EXPECT_FALSE(
+        AudioLightweightManager::Instance()->TryGetUsing_AudioSourceScr(AudioSoundReference("Music", "Menu"), voice));
+}
+
 TEST_F(AudioManagerTest, EverySoundThatContentNamesPlaysAtItsFirstRequest) {
     StartAudio();
     const std::regex named(R"re("(Music|Ui|Fight)/(\w+)")re"), effect(R"re("effect":\s*"[^"]*")re");
@@ -113,6 +127,16 @@ TEST_F(AudioManagerTest, EverySoundThatContentNamesPlaysAtItsFirstRequest) {
     EXPECT_GT(count, 20);
     // All at once, and still nothing clips.
     EXPECT_TRUE(std::ranges::all_of(Record(game, 1), [](Vec2 sample) { return std::abs(sample.x) <= 1.001f; }));
+}
+
+TEST_F(AudioManagerTest, AQualityPresetReopensTheOutputAndTheMusicGoesOn) {
+    StartAudio();
+    Music("Menu");
+    game.Run(1);
+    AudioSettingManager::Instance()->Data()->audioQuality = SettingSys::AudioSetting::AudioQuality::Low;
+    AudioSettingManager::Instance()->UpdateQuality();
+    EXPECT_TRUE(game.Logged("UpdateQuality: True") && game.Logged("OnAudioConfigurationChanged: False"));
+    EXPECT_GT(Loudness(), 0.02f);
 }
 
 TEST_F(AudioManagerTest, AMissingMixerIsAnErrorAtTheStart) {

@@ -141,6 +141,23 @@ TEST_F(AudioSourceTest, AMixerGroupTurnsDownAllThatIsBelowIt) {
                 testing::HasSubstr("no such mixer group"));
 }
 
+TEST_F(AudioSourceTest, AGroupGivesWayWhileItsDuckerCanBeHeard) {
+    Assets::Provide(
+        "mixer",
+        R"({"master": {"groups": [{"name": "Music", "duckedBy": "Jingle", "duckVolume": -20}, {"name": "Jingle"}]}})");
+    AudioOutput::OpenLoopback();
+    const auto music = Assets::Load<AudioMixerGroup>("mixer#Music");
+    AudioSource& jingle = Source(Tone(1), R"("outputGroup": "mixer#Jingle", "volume": 0)");
+    jingle.Play();
+    app.Run(0.3);
+    EXPECT_EQ(music->Gain(), 1);
+    jingle.volume = 1;
+    app.Run(0.3);
+    EXPECT_FLOAT_EQ(music->Gain(), 0.1f);
+    app.Run(2);
+    EXPECT_EQ(music->Gain(), 1);
+}
+
 TEST_F(AudioSourceTest, ADamagedClipIsAFailedLoadThatNamesItsFile) {
     const std::filesystem::path file = app.DataFolder() / "damaged.ogg";
     const std::string music = Assets::Bytes("music/menu.ogg");
