@@ -45,10 +45,12 @@ void AMCharacterAbility::Active(int slot) {
     activeIndex = slot;
     isActive = true;
     if (rootMotion_CanCalMovePosition) {
-        mCharacter->OnAnimatorMovePosition_Callback.Add(this, &AMCharacterAbility::MCharacter_OnAnimatorMovePosition_Callback);
+        mCharacter->OnAnimatorMovePosition_Callback.Add(
+            this, &AMCharacterAbility::MCharacter_OnAnimatorMovePosition_Callback);
     }
     if (rootMotion_CanCalMoveRotation) {
-        mCharacter->OnAnimatorMoveRotation_Callback.Add(this, &AMCharacterAbility::MCharacter_OnAnimatorMoveRotation_Callback);
+        mCharacter->OnAnimatorMoveRotation_Callback.Add(
+            this, &AMCharacterAbility::MCharacter_OnAnimatorMoveRotation_Callback);
     }
 }
 
@@ -68,11 +70,6 @@ bool AMCharacterAbility::IsShown() const {
 
 void AMCharacterAbility::ForceStop() {
     mCharacter->TryDeactiveAbilities(this, true);
-}
-
-void AMCharacterItemAbility::Describe(Type<AMCharacterItemAbility>& type) {
-    type.Base<AMCharacterAbility>()
-        .Field("animParam_ItemId", &AMCharacterItemAbility::animParam_ItemId);
 }
 
 }  // namespace MCharacterController

@@ -106,13 +106,4 @@ private:
     int activeIndex = 0;
 };
 
-/// The base of abilities that use an item.
-class AMCharacterItemAbility : public AMCharacterAbility {
-public:
-    static void Describe(Type<AMCharacterItemAbility>& type);
-
-protected:
-    int animParam_ItemId = noAnimValue;
-};
-
 }  // namespace MCharacterController

@@ -5,8 +5,7 @@
 namespace MCharacterController {
 
 void AMOverpoweringAbility::Describe(Type<AMOverpoweringAbility>& type) {
-    type.Base<AMCharacterSkillAbility>()
-        .Field("mDamage", &AMOverpoweringAbility::mDamage);
+    type.Base<AMCharacterSkillAbility>().Field("mDamage", &AMOverpoweringAbility::mDamage);
 }
 
 void AMOverpoweringAbility::Active(int slot) {

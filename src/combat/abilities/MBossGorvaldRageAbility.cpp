@@ -16,7 +16,7 @@ void MBossGorvaldRageAbility::Describe(Type<MBossGorvaldRageAbility>& type) {
 void MBossGorvaldRageAbility::Initiazlied(MCharacter& character, int newPriority) {
     AMOverpoweringAbility::Initiazlied(character, newPriority);
     SetupDamageTaken();
-    character.OnEndReceiveDamageEvent.Add(this, &MBossGorvaldRageAbility::OnDamaged);
+    character.OnEndReceiveDamageEvent.Add(this, &MBossGorvaldRageAbility::OnEndReceiveDamage);
     if (rageMMF) rageMMF->Initialize();
 }
 
@@ -25,7 +25,7 @@ void MBossGorvaldRageAbility::SetupDamageTaken() {
     currentDamageTaken = 0;
 }
 
-void MBossGorvaldRageAbility::OnDamaged(const MDamage& damage) {
+void MBossGorvaldRageAbility::OnEndReceiveDamage(const MDamage& damage) {
     if (mCharacter->IsDead() || !damage.result_HitPass) return;
     currentDamageTaken += damage.damageValue;
     if (currentDamageTaken < currentDamageTakenToActive) return;
@@ -36,7 +36,7 @@ void MBossGorvaldRageAbility::OnDamaged(const MDamage& damage) {
 void MBossGorvaldRageAbility::Active(int slot) {
     AMOverpoweringAbility::Active(slot);
     SetupDamageTaken();
-    mCharacter->CharacterAnim().OnAnimTriggerExitEvent.Add(this, &MBossGorvaldRageAbility::OnStateExit);
+    mCharacter->CharacterAnim().OnAnimTriggerExitEvent.Add(this, &MBossGorvaldRageAbility::OnExitMark);
 
     const Vec3 position = mCharacter->Owner().Position();
     const Ref<MCharacter> target = mCharacter->Target();
@@ -49,8 +49,8 @@ void MBossGorvaldRageAbility::Deactive(bool forceStop) {
     mCharacter->CharacterAnim().OnAnimTriggerExitEvent.Remove(this);
 }
 
-void MBossGorvaldRageAbility::OnStateExit(const AnimatorStateInfo&, const MAnimatorEventTriggerData& data) {
-    if (data.eventName == animEvent_RageCompleted) ForceStop();
+void MBossGorvaldRageAbility::OnExitMark(const AnimatorStateInfo&, const MAnimatorEventTriggerData& mark) {
+    if (mark.eventName == animEvent_RageCompleted) ForceStop();
 }
 
 }  // namespace MCharacterController

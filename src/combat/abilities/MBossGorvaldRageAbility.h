@@ -24,8 +24,8 @@ public:
 private:
     static constexpr std::string_view animEvent_RageCompleted = "RageCompleted";
 
-    void OnDamaged(const MDamage& damage);
-    void OnStateExit(const AnimatorStateInfo&, const MAnimatorEventTriggerData& data);
+    void OnEndReceiveDamage(const MDamage& damage);
+    void OnExitMark(const AnimatorStateInfo& state, const MAnimatorEventTriggerData& mark);
 
     /// The range from which the threshold is drawn.
     Vec2 damageTakenToActive{100, 150};

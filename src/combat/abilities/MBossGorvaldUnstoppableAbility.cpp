@@ -37,12 +37,13 @@ void MBossGorvaldUnstoppableAbility::Deactive(bool forceStop) {
     rxStop.Cancel();
 }
 
-void MBossGorvaldUnstoppableAbility::OnMark(const AnimatorStateInfo&, const MAnimatorEventTriggerData& data) {
-    if (data.eventName == animEvent_UnstoppableStart) canHit = true;
-    if (data.eventName == animEvent_UnstoppableCompleted) ForceStop();
+void MBossGorvaldUnstoppableAbility::OnMark(const AnimatorStateInfo&, const MAnimatorEventTriggerData& mark) {
+    if (mark.eventName == animEvent_UnstoppableStart) canHit = true;
+    if (mark.eventName == animEvent_UnstoppableCompleted) ForceStop();
 }
 
-void MBossGorvaldUnstoppableAbility::OnMovementHit(Collider& collider, Vec3, Vec3 point, const HitStability& stability) {
+void MBossGorvaldUnstoppableAbility::OnMovementHit(Collider& collider, Vec3, Vec3 point,
+                                                   const HitStability& stability) {
     if (!canHit || stability.isStable || stability.isValidStep) return;
 
     const Ref<MCharacter> target = mCharacter->Target();

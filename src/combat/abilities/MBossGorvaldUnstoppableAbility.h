@@ -26,7 +26,7 @@ private:
     static constexpr std::string_view animEvent_UnstoppableStart = "UnstoppableStart";
     static constexpr std::string_view animEvent_UnstoppableCompleted = "UnstoppableCompleted";
 
-    void OnMark(const AnimatorStateInfo&, const MAnimatorEventTriggerData& data);
+    void OnMark(const AnimatorStateInfo& state, const MAnimatorEventTriggerData& mark);
     void OnMovementHit(Collider& collider, Vec3 normal, Vec3 point, const HitStability& stability);
     void StopCharge();
 

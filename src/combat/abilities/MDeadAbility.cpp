@@ -40,8 +40,8 @@ void MDeadAbility::OnDead() {
 
 void MDeadAbility::Active(int slot) {
     AMCharacterAbility::Active(slot);
-    mCharacter->cal_AllowMovement = mCharacter->cal_AllowRotation = false;
-    mCharacter->SetLayers(mCharacter->layerName_Dead, mCharacter->colidable_DeadLM);
+    mCharacter->AllowSteering(false);
+    mCharacter->SetLayers(LayerState::Dead);
     if (mDamage) {
         AMHitAbility::ShowHit(*mCharacter, *mDamage);
         mCharacter->Anim().SetFloat(MKnockAbility::animParam_KnockForce, mDamage->sMAttackData.knockForce);
@@ -57,8 +57,8 @@ void MDeadAbility::Deactive(bool forceStop) {
     mDamage.reset();
     animParam_AbilityIntData = 0;
     AMCharacterAbility::Deactive(forceStop);
-    mCharacter->cal_AllowMovement = mCharacter->cal_AllowRotation = true;
-    mCharacter->SetLayers(mCharacter->layerName_Normal, mCharacter->colidable_NormalLM);
+    mCharacter->AllowSteering(true);
+    mCharacter->SetLayers(LayerState::Normal);
     mCharacter->CharacterAnim().OnAnimTriggerEnterEvent.Remove(this);
 }
 

@@ -26,8 +26,8 @@ bool MFallAbility::CanBlockAbilityActive(const AMCharacterAbility& ability) cons
 bool MFallAbility::CanActive() {
     const CharacterMotor& motor = mCharacter->Motor();
     if (motor.IsStableOnGround() || mCharacter->physics_LocalVelocityY >= velocityActiveThreshold) return false;
-    return minFallHeight == 0 ||
-           !Physics::Raycast(motor.Position() + Axis::up * rayLift, -motor.Up(), minFallHeight, motor.stableGroundLayers);
+    return minFallHeight == 0 || !Physics::Raycast(motor.Position() + Axis::up * rayLift, -motor.Up(), minFallHeight,
+                                                   motor.stableGroundLayers);
 }
 
 void MFallAbility::Active(int slot) {
@@ -37,8 +37,8 @@ void MFallAbility::Active(int slot) {
     startFallPostion = mCharacter->Motor().Position();
     isLanded = mCharacter->Motor().IsStableOnGround();
     mCharacter->OnGroundHitEvent.Add(this, &MFallAbility::OnGroundHit);
-    mCharacter->CharacterAnim().OnAnimExecuteEvent.Add(this, &MFallAbility::OnAnimEvent);
-    mCharacter->CharacterAnim().OnAnimTriggerExitEvent.Add(this, &MFallAbility::OnStateExit);
+    mCharacter->CharacterAnim().OnAnimExecuteEvent.Add(this, &MFallAbility::OnClipEvent);
+    mCharacter->CharacterAnim().OnAnimTriggerExitEvent.Add(this, &MFallAbility::OnExitMark);
 }
 
 bool MFallAbility::CanDeactive() {
@@ -65,13 +65,13 @@ void MFallAbility::OnGroundHit() {
     if (IsShown()) mCharacter->CharacterAnim().SetParam_AbilityIntData(touchedDown);
 }
 
-void MFallAbility::OnAnimEvent(const std::string& eventName) {
+void MFallAbility::OnClipEvent(const std::string& eventName) {
     if (eventName == animEvent_FallCompleted) isLanded = true;
     if (eventName == animEvent_LandCompleted) ForceStop();
 }
 
-void MFallAbility::OnStateExit(const AnimatorStateInfo&, const MAnimatorEventTriggerData& data) {
-    if (data.eventName == animEvent_LandCompleted) ForceStop();
+void MFallAbility::OnExitMark(const AnimatorStateInfo&, const MAnimatorEventTriggerData& mark) {
+    if (mark.eventName == animEvent_LandCompleted) ForceStop();
 }
 
 }  // namespace MCharacterController

@@ -21,8 +21,8 @@ private:
     static constexpr std::string_view animEvent_LandCompleted = "LandCompleted";
 
     void OnGroundHit();
-    void OnAnimEvent(const std::string& eventName);
-    void OnStateExit(const AnimatorStateInfo&, const MAnimatorEventTriggerData& data);
+    void OnClipEvent(const std::string& eventName);
+    void OnExitMark(const AnimatorStateInfo& state, const MAnimatorEventTriggerData& mark);
 
     /// The upward speed below which a fall can start, and above which it ends.
     float velocityActiveThreshold = 0.1f;

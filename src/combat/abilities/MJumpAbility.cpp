@@ -33,7 +33,7 @@ void MJumpAbility::Active(int slot) {
     prepareJump = true;
     mCharacter->OnUpdateAnim_Callback.Add(this, &MJumpAbility::ShowUpwardSpeed);
     mCharacter->OnGroundHitEvent.Add(this, &MJumpAbility::OnGroundHit);
-    mCharacter->CharacterAnim().OnAnimExecuteEvent.Add(this, &MJumpAbility::OnAnimEvent);
+    mCharacter->CharacterAnim().OnAnimExecuteEvent.Add(this, &MJumpAbility::OnClipEvent);
 }
 
 void MJumpAbility::Deactive(bool forceStop) {
@@ -47,10 +47,11 @@ void MJumpAbility::Deactive(bool forceStop) {
 void MJumpAbility::ShowUpwardSpeed(float deltaTime) {
     constexpr float dampingTime = 0.1f;
     animParam_AbilityFloatData = mCharacter->physics_LocalVelocityY;
-    if (IsShown()) mCharacter->CharacterAnim().SetParam_AbilityFloatData(animParam_AbilityFloatData, deltaTime, dampingTime);
+    if (IsShown())
+        mCharacter->CharacterAnim().SetParam_AbilityFloatData(animParam_AbilityFloatData, deltaTime, dampingTime);
 }
 
-void MJumpAbility::OnAnimEvent(const std::string& eventName) {
+void MJumpAbility::OnClipEvent(const std::string& eventName) {
     if (!prepareJump || eventName != animEvent) return;
     prepareJump = false;
     isJumping = true;

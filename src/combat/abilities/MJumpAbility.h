@@ -19,7 +19,7 @@ private:
     static constexpr std::string_view animEvent = "Jumping";
 
     void ShowUpwardSpeed(float deltaTime);
-    void OnAnimEvent(const std::string& eventName);
+    void OnClipEvent(const std::string& eventName);
     void OnGroundHit() { jumpCount = 0; }
 
     bool allowDoubleJump = false;

@@ -12,11 +12,12 @@ constexpr float closeTargetDistance = 3;
 
 }  // namespace
 
-bool MKnockAbility::CanBlockAbilityActive(const AMCharacterAbility& ability) const { return !ability.Is<MReactionAbility>(); }
+bool MKnockAbility::CanBlockAbilityActive(const AMCharacterAbility& ability) const {
+    return !ability.Is<MReactionAbility>();
+}
 
 void MKnockAbility::OnEndReceiveDamage(const MDamage& damage) {
-    // A blow that does not start it over must not make the animator forget a get-up that is about to begin.
-    if (!isActive) animParam_AbilityIntData = 0;
+    animParam_AbilityIntData = 0;
     AMHitAbility::OnEndReceiveDamage(damage);
 }
 
@@ -45,7 +46,7 @@ void MKnockAbility::Deactive(bool forceStop) {
 }
 
 void MKnockAbility::SetDown(bool down) {
-    mCharacter->cal_AllowMovement = mCharacter->cal_AllowRotation = !down;
+    mCharacter->AllowSteering(!down);
     isKnockUpface = true;
     isGetUp = false;
     rxGetUp.Cancel();

@@ -21,6 +21,13 @@ bool MReactionAbility::CanStopActiveAbility(const AMCharacterAbility& ability) c
     return !ability.Is<MSpeedUpAbility>();
 }
 
+void MReactionAbility::React(int reactionID) {
+    // The last blow is still kept if it was blocked or knocked down, and would choose the animation.
+    mDamage.reset();
+    animParam_AbilityIntData = reactionID;
+    mCharacter->TryActiveAbilities(this, true);
+}
+
 void MReactionAbility::OnEndReceiveDamage(const MDamage& damage) {
     mDamage = damage;
     animParam_AbilityIntData = 0;

@@ -19,6 +19,9 @@ public:
     void Active(int slot) override;
     void Deactive(bool forceStop) override;
 
+    /// Plays that reaction although no blow has landed, unless an ability blocks it.
+    void React(int reactionID);
+
 private:
     void OnEndReceiveDamage(const MDamage& damage) override;
     bool Answers(const MDamage& damage) const override;

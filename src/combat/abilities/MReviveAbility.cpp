@@ -11,13 +11,15 @@ void MReviveAbility::Describe(Type<MReviveAbility>& type) {
         .Field("knockDownParamsAsset", &MReviveAbility::knockDownParamsAsset);
 }
 
-bool MReviveAbility::CanActiveInternal() const { return mCharacter->IsDead(); }
+bool MReviveAbility::CanActiveInternal() const {
+    return mCharacter->IsDead();
+}
 
 void MReviveAbility::Active(int slot) {
     AMCharacterCustomConditionalAbility::Active(slot);
     mCharacter->ResetHp(false, 1);
     SetRising(true);
-    mCharacter->SetLayers(mCharacter->layerName_Normal, mCharacter->colidable_NormalLM);
+    mCharacter->SetLayers(LayerState::Normal);
     animParam_AbilityIntData = GetUpVariant();
     mCharacter->CharacterAnim().OnAnimTriggerUpdateEvent.Add(this, &MReviveAbility::OnUpdateMark);
 }
@@ -31,7 +33,7 @@ void MReviveAbility::Deactive(bool forceStop) {
 void MReviveAbility::SetRising(bool rising) const {
     mCharacter->SetIsImmortal(rising);
     mCharacter->SetIsImmunity(rising);
-    mCharacter->cal_AllowMovement = mCharacter->cal_AllowRotation = !rising;
+    mCharacter->AllowSteering(!rising);
 }
 
 int MReviveAbility::GetUpVariant() const {

@@ -58,7 +58,7 @@ void MSkillEvasionAbility::Active(int slot) {
     animParam_SkillIntData = direction == Forward && TryVault() ? Vault : direction;
     canCalMovePosition = false;
     mCharacter->SetupRootMotionUseWithBackup(true, true);
-    mCharacter->CharacterAnim().OnAnimExecuteEvent.Add(this, &MSkillEvasionAbility::OnAnimEvent);
+    mCharacter->CharacterAnim().OnAnimExecuteEvent.Add(this, &MSkillEvasionAbility::OnClipEvent);
 }
 
 void MSkillEvasionAbility::Deactive(bool forceStop) {
@@ -67,7 +67,7 @@ void MSkillEvasionAbility::Deactive(bool forceStop) {
     canCalMovePosition = false;
     mCharacter->SetIsEvasion(false);
     mCharacter->ResetRootMotionUseWithBackup();
-    mCharacter->SetLayers(mCharacter->layerName_Normal, mCharacter->colidable_NormalLM);
+    mCharacter->SetLayers(LayerState::Normal);
     mCharacter->CharacterAnim().OnAnimExecuteEvent.Remove(this);
     rxCheckPerfectDodge.Cancel();
 }
@@ -76,6 +76,7 @@ MSkillEvasionAbility::Direction MSkillEvasionAbility::ChooseDirection() const {
     const float ahead = Dot(startForward, startMovement);
     if (ahead > cos45) return Forward;
     if (ahead < -cos45) return Backward;
+    // The sign alone decides, or an exact diagonal to the left would count as right.
     return Dot(startLeft, startMovement) > 0 ? Left : Right;
 }
 
@@ -84,20 +85,19 @@ bool MSkillEvasionAbility::TryVault() {
                                   evasionQueryTriggerInteraction) == 0) {
         return false;
     }
-    mCharacter->SetLayers(mCharacter->layerName_Evasion, mCharacter->coliable_Evasion);
+    mCharacter->SetLayers(LayerState::Evasion);
 
     const RayHit& nearest = characterHits.front();
     const Ref<MCharacter> other = nearest.collider->Owner().GetComponent<MCharacter>();
     mCharacter->LookToPosition(other ? other->Owner().Position() : nearest.point);
     if (Ref<MReactionAbility> reaction; other && other->TryGetAbilities(reaction)) {
-        reaction->SetAnimParam_AbilityIntData(vaultedReactionId);
-        other->TryActiveAbilities(reaction, true);
+        reaction->React(vaultedReactionId);
         other->LookToPosition(mCharacter->Motor().Position());
     }
     return true;
 }
 
-void MSkillEvasionAbility::OnAnimEvent(const std::string& eventName) {
+void MSkillEvasionAbility::OnClipEvent(const std::string& eventName) {
     if (eventName == eventName_AddEvasion) {
         mCharacter->SetIsEvasion(true);
         rxCheckPerfectDodge.Cancel();
@@ -113,10 +113,10 @@ void MSkillEvasionAbility::OnAnimEvent(const std::string& eventName) {
     }
 }
 
-void MSkillEvasionAbility::OnUpdateMark(const AnimatorStateInfo&, const MAnimatorEventTriggerData& data) {
-    if (data.eventName != eventName_Evasion) return;
-    if (data.dataString == eventName_AddEvasion) mCharacter->SetIsEvasion(true);
-    if (data.dataString == eventName_RemoveEvasion) mCharacter->SetIsEvasion(false);
+void MSkillEvasionAbility::OnUpdateMark(const AnimatorStateInfo&, const MAnimatorEventTriggerData& mark) {
+    if (mark.eventName != eventName_Evasion) return;
+    if (mark.dataString == eventName_AddEvasion) mCharacter->SetIsEvasion(true);
+    if (mark.dataString == eventName_RemoveEvasion) mCharacter->SetIsEvasion(false);
 }
 
 void MSkillEvasionAbility::MCharacter_OnAnimatorMovePosition_Callback(float deltaTime) {

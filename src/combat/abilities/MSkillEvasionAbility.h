@@ -41,8 +41,8 @@ private:
 
     Direction ChooseDirection() const;
     bool TryVault();
-    void OnAnimEvent(const std::string& eventName);
-    void OnUpdateMark(const AnimatorStateInfo&, const MAnimatorEventTriggerData& data);
+    void OnClipEvent(const std::string& eventName);
+    void OnUpdateMark(const AnimatorStateInfo& state, const MAnimatorEventTriggerData& mark);
     Task<> TCheckPerfectDodge();
     bool IsAttackNear();
 

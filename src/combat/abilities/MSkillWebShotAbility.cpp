@@ -25,7 +25,7 @@ bool MSkillWebShotAbility::CanActiveInternal() const {
 void MSkillWebShotAbility::Active(int slot) {
     AMCharacterSkillAbility::Active(slot);
     mCharacter->SetupRootMotionUseWithBackup(true, true);
-    mCharacter->CharacterAnim().OnAnimExecuteEvent.Add(this, &MSkillWebShotAbility::OnAnimEvent);
+    mCharacter->CharacterAnim().OnAnimExecuteEvent.Add(this, &MSkillWebShotAbility::OnClipEvent);
 }
 
 void MSkillWebShotAbility::Deactive(bool forceStop) {
@@ -34,7 +34,7 @@ void MSkillWebShotAbility::Deactive(bool forceStop) {
     mCharacter->CharacterAnim().OnAnimExecuteEvent.Remove(this);
 }
 
-void MSkillWebShotAbility::OnAnimEvent(const std::string& eventName) {
+void MSkillWebShotAbility::OnClipEvent(const std::string& eventName) {
     if (eventName == eventName_WebShoot_Left) Shoot(HumanBone::LeftHand);
     if (eventName == eventName_WebShoot_Right) Shoot(HumanBone::RightHand);
     if (eventName == eventName_WebShotCompleted) ForceStop();

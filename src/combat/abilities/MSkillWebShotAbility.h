@@ -22,14 +22,11 @@ private:
     static constexpr std::string_view eventName_WebShoot_Right = "WebShoot_Right";
     static constexpr std::string_view eventName_WebShotCompleted = "WebShotCompleted";
 
-    void OnAnimEvent(const std::string& eventName);
+    void OnClipEvent(const std::string& eventName);
     void Shoot(HumanBone hand);
 
     GameElementSys::PoolSys::PoolIdentity poolIdentity{"MWebProjectileObject"};
     MDamage mDamage;
 };
-
-/// A skill without conditions or effects of its own, so it never starts.
-class MSkillWebStrikeAbility : public AMCharacterSkillAbility {};
 
 }  // namespace MCharacterController

@@ -2,7 +2,7 @@
 
 #include "combat/ai/MAIController.h"
 
-namespace MCharacterController {
+using namespace MCharacterController;
 
 void AMBehaviour::Describe(Type<AMBehaviour>& type) {
     type.Field("canActiveMultiTime", &AMBehaviour::canActiveMultiTime)
@@ -23,5 +23,3 @@ void AMBehaviour::Active() {
     isActive = true;
     isWaittingToActive = false;
 }
-
-}  // namespace MCharacterController

@@ -3,16 +3,16 @@
 #include "framework/core/Prelude.h"
 
 namespace MCharacterController {
-
 class MAIController;
+}
 
 /// One thing that an enemy does. It never moves or animates the character: it presses the same buttons as a player,
 /// or asks for a path.
-class AMBehaviour : public Object {
+class AMBehaviour : public Engine::Object {
 public:
-    static void Describe(Type<AMBehaviour>& type);
+    static void Describe(Engine::Type<AMBehaviour>& type);
 
-    virtual void Initialized(MAIController& owner, int position);
+    virtual void Initialized(MCharacterController::MAIController& owner, int position);
     virtual void Reset() { isActive = isWaittingToActive = false; }
     /// Unbinds its listeners.
     virtual void Clear() {}
@@ -37,7 +37,5 @@ public:
     bool canActiveStackMultiTime = false;
 
 protected:
-    Ref<MAIController> mAIController;
+    Engine::Ref<MCharacterController::MAIController> mAIController;
 };
-
-}  // namespace MCharacterController

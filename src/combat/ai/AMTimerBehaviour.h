@@ -41,7 +41,4 @@ protected:
     void Finish();
 };
 
-/// Keeps the others from acting for a while.
-class MIdleBehaviour : public AMTimerBehaviour {};
-
 }  // namespace MCharacterController

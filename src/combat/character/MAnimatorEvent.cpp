@@ -24,8 +24,7 @@ void MAnimatorEventTrigger::Init() {
 }
 
 void MAnimatorEvent::Describe(Type<MAnimatorEvent>& type) {
-    type.Base<StateBehaviour>()
-        .Field("mAnimatorEventTriggers", &MAnimatorEvent::mAnimatorEventTriggers);
+    type.Base<StateBehaviour>().Field("mAnimatorEventTriggers", &MAnimatorEvent::mAnimatorEventTriggers);
 }
 
 void MAnimatorEvent::OnStateEnter(Animator& animator, const AnimatorStateInfo& state) {

@@ -3,7 +3,6 @@
 #include "combat/abilities/MLocomotionAbility.h"
 #include "combat/character/MCharacterManager.h"
 #include "combat/character/MCharacterTarget.h"
-#include "combat/character/MExtension.h"
 #include "combat/melee/MMeleeManager.h"
 #include "combat/pathfinding/MCharacterPathfinding.h"
 #include "engine/animation/Animator.h"
@@ -95,7 +94,8 @@ void MCharacter::FindParts() {
     mCharacterAnim = Owner().Require<MCharacterAnim>();
     if (!characterAbilities_Parent) characterAbilities_Parent = RequireChild(Owner(), "Components/Abilities");
     if (!defaultLocomotion) {
-        defaultLocomotion = RequireChild(*characterAbilities_Parent, "MLocomotionAbility").Require<MLocomotionAbility>();
+        defaultLocomotion =
+            RequireChild(*characterAbilities_Parent, "MLocomotionAbility").Require<MLocomotionAbility>();
     }
     mCharacterTarget = Owner().GetComponent<MCharacterTarget>();
     mMeleeManager = Owner().GetComponent<MMeleeManager>();
@@ -103,7 +103,7 @@ void MCharacter::FindParts() {
 }
 
 void MCharacter::ClearState() {
-    SetLayers(layerName_Normal, colidable_NormalLM);
+    SetLayers(LayerState::Normal);
     isIdling = isMoving = isAiming = false;
     isDead = isImmortal = isImmunity = isEvasion = isDefense = false;
     input_Movement = input_Look = Vec2(0);
@@ -144,9 +144,16 @@ void MCharacter::OnDestroy() {
     if (const Ref<MCharacterManager> manager = MCharacterManager::Instance()) manager->RemoveCharacter(this);
 }
 
-void MCharacter::SetLayers(std::string_view layerName, LayerMask collidable) {
-    Owner().SetLayer(Layer::Named(layerName));
-    characterMotor->collidableLayers = collidable;
+void MCharacter::SetLayers(LayerState state) {
+    const auto use = [this](std::string_view layerName, LayerMask collidable) {
+        Owner().SetLayer(Layer::Named(layerName));
+        characterMotor->collidableLayers = collidable;
+    };
+    switch (state) {
+        case LayerState::Normal: return use(layerName_Normal, colidable_NormalLM);
+        case LayerState::Dead: return use(layerName_Dead, colidable_DeadLM);
+        case LayerState::Evasion: return use(layerName_Evasion, coliable_Evasion);
+    }
 }
 
 // The frame
@@ -221,97 +228,6 @@ void MCharacter::OnDrawGizmos() {
     Gizmos::Line(feet, feet + velocity, {1, 1, 1});
     Gizmos::Line(feet, feet + vertical, {0, 1, 0});
     Gizmos::Line(feet, feet + velocity - vertical, {0, 0.5f, 1});
-}
-
-// The physics step
-
-void MCharacter::OnPhysicsStep() {
-    if (!isInitialized) return;
-    physics_LocalVelocity = Owner().ToLocalDirection(characterMotor->Velocity());
-    physics_LocalVelocityY = physics_LocalVelocity.y;
-    physics_LocalVelocityXZ = Length(Vec2(physics_LocalVelocity.x, physics_LocalVelocity.z));
-    OnFixedUpdateAbilities_Callback.Raise(DeltaTime());
-}
-
-AMCharacterAbility& MCharacter::LocomotionAbility() {
-    if (!activeLocomotionAbility) activeLocomotionAbility = defaultLocomotion;
-    return *activeLocomotionAbility;
-}
-
-void MCharacter::UpdateRotation(Quat& rotation, float deltaTime) {
-    const Quat last = rotation;
-    LocomotionAbility().UpdateRotation(last, rotation, deltaTime);
-    OnUpdateRotation_Callback.Raise(last, rotation, deltaTime);
-}
-
-void MCharacter::UpdateVelocity(Vec3& velocity, float deltaTime) {
-    const Vec3 last = velocity;
-    LocomotionAbility().UpdateVelocity(last, velocity, deltaTime);
-    OnUpdateVelocity_Callback.Raise(last, velocity, deltaTime);
-}
-
-void MCharacter::OnGroundHit(Collider& collider, Vec3 normal, Vec3 point, const HitStability& stability) {
-    OnGroundHitEvent.Raise(collider, normal, point, stability);
-}
-
-void MCharacter::OnMovementHit(Collider& collider, Vec3 normal, Vec3 point, const HitStability& stability) {
-    OnMovementHitEvent.Raise(collider, normal, point, stability);
-}
-
-void MCharacter::AfterCharacterUpdate(float) {
-    rootMotion_DeltaPosition = Vec3(0);
-    rootMotion_DeltaRotation = rootMotion_DeltaRotationCalculated = noRotation;
-}
-
-void MCharacter::OnRootMotion() {
-    const float deltaTime = DeltaTime();
-    if (!isInitialized || !rootMotion_CanCalMove || deltaTime == 0) return;
-    GatherRootPosition();
-    OnAnimatorMovePosition_Callback.Raise(deltaTime);
-    GatherRootRotation();
-    OnAnimatorMoveRotation_Callback.Raise(deltaTime);
-}
-
-void MCharacter::GatherRootPosition() {
-    if (!rootMotion_CanCalMovePosition) {
-        rootMotion_DeltaPosition = rootMotion_LocalDeltaPosition = Vec3(0);
-        return;
-    }
-    rootMotion_DeltaPosition += anim->DeltaPosition();
-    if (MExtension::IsVectorNaN(rootMotion_DeltaPosition)) return;
-    switch (control_MovementAxis) {
-        case MovementAxis::XYZ: break;
-        case MovementAxis::XY: rootMotion_DeltaPosition.z = 0; break;
-        case MovementAxis::YZ: rootMotion_DeltaPosition.x = 0; break;
-        case MovementAxis::ZX: rootMotion_DeltaPosition.y = 0; break;
-    }
-    if (rootMotion_MovePositionMultiplier != 1) {
-        rootMotion_DeltaPosition *= rootMotion_MovePositionMultiplier;
-        rootMotion_LocalDeltaPosition = Owner().ToLocalDirection(rootMotion_DeltaPosition);
-    }
-}
-
-void MCharacter::GatherRootRotation() {
-    if (!rootMotion_CanCalMoveRotation) {
-        rootMotion_DeltaRotation = rootMotion_DeltaRotationCalculated = noRotation;
-        return;
-    }
-    rootMotion_DeltaRotation = anim->DeltaRotation() * rootMotion_DeltaRotation;
-    if (!IsFinite(rootMotion_DeltaRotation)) return;
-    rootMotion_DeltaRotationCalculated = MExtension::ScaleAngle(rootMotion_DeltaRotation, rootMotion_MoveRotationMultiplier);
-}
-
-void MCharacter::SetupRootMotionUseWithBackup(bool useMovePosition, bool useMoveRotation) {
-    ResetRootMotionUseWithBackup();
-    lastRootMotionUseMovePosition = std::exchange(rootMotion_UseMovePosition, useMovePosition);
-    lastRootMotionUseMoveRotation = std::exchange(rootMotion_UseMoveRotation, useMoveRotation);
-    rootMotionUseMoveBackup = true;
-}
-
-void MCharacter::ResetRootMotionUseWithBackup() {
-    if (!std::exchange(rootMotionUseMoveBackup, false)) return;
-    rootMotion_UseMovePosition = lastRootMotionUseMovePosition;
-    rootMotion_UseMoveRotation = lastRootMotionUseMoveRotation;
 }
 
 // Taking a blow

@@ -28,6 +28,9 @@ enum class MovementType {
     ThirdPersonCombat,
 };
 
+/// Chooses one of a character's three layers, and with it what its motor collides with.
+enum class LayerState { Normal, Dead, Evasion };
+
 class IMTargetable {
 public:
     virtual void OnTarget() = 0;
@@ -61,7 +64,7 @@ public:
     virtual void ResetPositionAndRotation(Vec3 position, Quat rotation);
     /// Shows or hides the object. Nobody can find a hidden character.
     virtual void ActiveObject(bool value);
-    /// Either way, every running ability stops.
+    /// Either way, every running ability stops, a knock-down too. Only a death starts again by itself.
     virtual void ActiveControl(bool value);
     void SwitchMovementType();
 
@@ -69,8 +72,9 @@ public:
     void LookToTarget();
     /// It takes effect at the next step on the ground.
     virtual void AddVelocity(Vec3 velocity) { cal_ExternalVelocity += velocity; }
-    /// Moves the object to that layer, and has the motor collide with those.
-    void SetLayers(std::string_view layerName, LayerMask collidable);
+    void SetLayers(LayerState state);
+    /// Whether control may move and turn the character. Root motion does so regardless.
+    void AllowSteering(bool value) { cal_AllowMovement = cal_AllowRotation = value; }
     /// The frame's or the step's length on the character's own time scale.
     float DeltaTime() const { return Time::Delta() * control_CustomTimeScale; }
 
@@ -222,6 +226,8 @@ protected:
     virtual void UpdateControlMovement();
     virtual void UpdateControlRotation();
     virtual void UpdateAbilities(float deltaTime);
+
+    // The motor's calls (MCharacterMotion.cpp, with the rest of the physics step and root motion)
 
     void UpdateRotation(Quat& rotation, float deltaTime) override;
     void UpdateVelocity(Vec3& velocity, float deltaTime) override;

@@ -21,7 +21,13 @@ constexpr int animParam_SkillChange = AnimatorHash("Skill Change");
 constexpr int animParam_SkillIntData = AnimatorHash("Skill Int Data");
 constexpr int animParam_SkillIntData_1 = AnimatorHash("Skill Int Data 1");
 
-constexpr float defaultDampingTime = 0.1f;
+// Seconds.
+constexpr float default_HorizontalDampingTime = 0.1f;
+constexpr float default_ForwardDampingTime = 0.1f;
+constexpr float default_PitchDampingTime = 0.1f;
+constexpr float default_YawDampingTime = 0.1f;
+constexpr float default_SpeedDampingTime = 0.1f;
+
 /// A smoothed value this near its goal is taken to be there, so that the writes come to an end.
 constexpr float paramMinValue = 0.001f;
 
@@ -39,7 +45,8 @@ void MCharacterAnim::Initiazlied() {
     anim->clipEvent.Add(this, &MCharacterAnim::ExecuteEvent);
 }
 
-bool MCharacterAnim::WriteSmoothed(int id, float& cached, float value, float deltaTime, float dampingTime) {
+bool MCharacterAnim::WriteSmoothed(int id, float& cached, float value, float deltaTime, float dampingTime,
+                                   float defaultDampingTime) {
     if (value == cached) return false;
     if (dampingTime < 0 && std::abs(cached - value) <= paramMinValue) {
         anim->SetFloat(id, value);
@@ -71,23 +78,25 @@ bool MCharacterAnim::Write(int id, T& cached, T value) {
 }
 
 bool MCharacterAnim::SetParam_Horizontal(float value, float deltaTime, float dampingTime) {
-    return WriteSmoothed(animParam_Horizontal, paramValue_horizontal, value, deltaTime, dampingTime);
+    return WriteSmoothed(animParam_Horizontal, paramValue_horizontal, value, deltaTime, dampingTime,
+                         default_HorizontalDampingTime);
 }
 
 bool MCharacterAnim::SetParam_Forward(float value, float deltaTime, float dampingTime) {
-    return WriteSmoothed(animParam_Forward, paramValue_Forward, value, deltaTime, dampingTime);
+    return WriteSmoothed(animParam_Forward, paramValue_Forward, value, deltaTime, dampingTime,
+                         default_ForwardDampingTime);
 }
 
 bool MCharacterAnim::SetParam_Pitch(float value, float deltaTime, float dampingTime) {
-    return WriteSmoothed(animParam_Pitch, paramValue_Pitch, value, deltaTime, dampingTime);
+    return WriteSmoothed(animParam_Pitch, paramValue_Pitch, value, deltaTime, dampingTime, default_PitchDampingTime);
 }
 
 bool MCharacterAnim::SetParam_Yaw(float value, float deltaTime, float dampingTime) {
-    return WriteSmoothed(animParam_Yaw, paramValue_Yaw, value, deltaTime, dampingTime);
+    return WriteSmoothed(animParam_Yaw, paramValue_Yaw, value, deltaTime, dampingTime, default_YawDampingTime);
 }
 
 bool MCharacterAnim::SetParam_Speed(float value, float deltaTime, float dampingTime) {
-    return WriteSmoothed(animParam_Speed, paramValue_Speed, value, deltaTime, dampingTime);
+    return WriteSmoothed(animParam_Speed, paramValue_Speed, value, deltaTime, dampingTime, default_SpeedDampingTime);
 }
 
 bool MCharacterAnim::SetParam_Height(float value) {

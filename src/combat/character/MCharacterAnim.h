@@ -55,7 +55,8 @@ public:
     OnAnimTriggerEvent OnAnimTriggerUpdateEvent;
 
 private:
-    bool WriteSmoothed(int id, float& cached, float value, float deltaTime, float dampingTime);
+    bool WriteSmoothed(int id, float& cached, float value, float deltaTime, float dampingTime,
+                       float defaultDampingTime);
     bool WriteSnappingToZero(int id, float& cached, float value, float deltaTime, float dampingTime);
     template <class T>
     bool Write(int id, T& cached, T value);

@@ -13,6 +13,7 @@ public:
     static void Describe(Type<MCharacterProperty>& type);
 
     float MaxValue() const { return maxValue; }
+    float InitPercentValue() const { return initPercentValue; }
     float CurrentValue() const { return currentValue; }
     void SetCurrentValue(float value);
     float CurrentValuePercent() const { return currentValuePercent; }
@@ -30,6 +31,7 @@ public:
 
     // Recovery
 
+    bool IsValueRecovering() const { return isValueRecovering; }
     virtual bool CanRecoveryValue() const { return true; }
     /// One frame of waiting or of recovery.
     virtual void RecoveryValue(float recoverySpeedGain);
@@ -68,16 +70,6 @@ private:
     float currentValuePercent = 0;
     bool isValueRecovering = false;
     Job recovery, fastRecovery;
-};
-
-/// Hit points as a property, for something that has no `MHealthController`.
-class MHealthProperty : public MCharacterProperty {
-public:
-    bool CanRecoveryValue() const override {
-        return !isDead && CurrentValue() > 0 && CurrentValue() < MaxValue() && valueRecoverySpeed > 0;
-    }
-
-    bool isDead = false, isImmortal = false, isImmunity = false, isEvasion = false, isDefense = false;
 };
 
 }  // namespace MCharacterController

@@ -47,7 +47,8 @@ bool MCharacter::TryActiveAbilities(Ref<AMCharacterAbility> ability, bool ignore
     if (!ignoreCheckCanActive && !ability->CanActive()) return false;
 
     if (!ability->IsActive()) {
-        if (!ignoreCheckBlock && IsBlocked(*ability, ignoreCheckPriority || ability->IgnoreCheckPriority())) return false;
+        if (!ignoreCheckBlock && IsBlocked(*ability, ignoreCheckPriority || ability->IgnoreCheckPriority()))
+            return false;
         StopAbilitiesFor(*ability);
         const auto slot = std::ranges::find_if(activeCharacterAbilities, [&](const auto& running) {
             return running && running->Priority() <= ability->Priority();
@@ -132,7 +133,8 @@ void MCharacter::UpdateAnim_AbilitiesParameteresDirty(float deltaTime) {
 void MCharacter::UpdateAnim_AbilityParameters(Ref<AMCharacterAbility> aMCharacterAbility, float dampingTime) {
     if (!aMCharacterAbility || !aMCharacterAbility->IsShown()) return;
     mCharacterAnim->SetParam_AbilityIntData(aMCharacterAbility->AnimParam_AbilityIntData());
-    mCharacterAnim->SetParam_AbilityFloatData(aMCharacterAbility->AnimParam_AbilityFloatData(), DeltaTime(), dampingTime);
+    mCharacterAnim->SetParam_AbilityFloatData(aMCharacterAbility->AnimParam_AbilityFloatData(), DeltaTime(),
+                                              dampingTime);
 }
 
 }  // namespace MCharacterController

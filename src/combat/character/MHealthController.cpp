@@ -108,9 +108,10 @@ Task<> MHealthController::TRecoveryHp() {
 }
 
 Task<> MHealthController::TFastRecoveryHp(float budget) {
-    while (budget > 0 && CanRecoveryHp()) {
+    while (CanRecoveryHp()) {
         RecoveryHp(fastRecoveryGain);
         budget -= GetRecoveryHp(fastRecoveryGain);
+        if (budget <= 0) break;
         co_await NextFrame();
     }
 }

@@ -37,7 +37,9 @@ public:
     static void Describe(Type<MHealthController>& type);
 
     float MaxHp() const final { return maxHp; }
+    void SetMaxHp(float value) { maxHp = value; }
     float InitPercentHp() const final { return initPercentHp; }
+    void SetInitPercentHp(float value) { initPercentHp = value; }
     float CurrentHp() const final { return currentHp; }
     void SetCurrentHp(float value);
     float CurrentHpPercent() const { return currentHpPercent; }
@@ -71,7 +73,9 @@ public:
     float HpRecoverySpeed() const final { return hpRecoverySpeed; }
     void SetHpRecoverySpeed(float value);
     float HpRecoveryDelay() const final { return hpRecoveryDelay; }
+    void SetHpRecoveryDelay(float value) { hpRecoveryDelay = value; }
     float CurrentHpRecoveryDelay() const final { return currentHpRecoveryDelay; }
+    void SetCurrentHpRecoveryDelay(float value) { currentHpRecoveryDelay = value; }
     bool CanRecoveryHp() const { return !isDead && currentHp > 0 && currentHp < maxHp && hpRecoverySpeed > 0; }
     /// One frame of waiting or of healing.
     void RecoveryHp(float recoverySpeedGain);

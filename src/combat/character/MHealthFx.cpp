@@ -18,7 +18,7 @@ void MHealthFx::Initialized() {
     mProgressBar->SetValue(mHealthController->CurrentHpPercent());
     mHealthController->OnResetHpEvent.Add(this, &MHealthFx::OnResetHp);
     mHealthController->OnChangeHpEvent.Add(this, &MHealthFx::OnChangeHp);
-    mHealthController->OnEndReceiveDamageEvent.Add(this, &MHealthFx::OnDamaged);
+    mHealthController->OnEndReceiveDamageEvent.Add(this, &MHealthFx::OnEndReceiveDamage);
     mHealthController->OnDeadEvent.Add(this, &MHealthFx::OnDead);
     mProgressBar->Initialize();
     if (takeDamageMMF) takeDamageMMF->Initialize();
@@ -36,7 +36,7 @@ void MHealthFx::OnChangeHp() {
     mProgressBar->AnimateTo(mHealthController->CurrentHpPercent());
 }
 
-void MHealthFx::OnDamaged(const MDamage& damage) {
+void MHealthFx::OnEndReceiveDamage(const MDamage& damage) {
     if (!damage.result_Hit || !takeDamageMMF) return;
     if (takeDamageMMF->IsPlaying()) takeDamageMMF->Stop();
     takeDamageMMF->Play();

@@ -21,7 +21,7 @@ private:
 
     void OnResetHp();
     void OnChangeHp();
-    void OnDamaged(const MDamage& damage);
+    void OnEndReceiveDamage(const MDamage& damage);
     void OnDead();
 
     Ref<FloatingBar> mProgressBar;

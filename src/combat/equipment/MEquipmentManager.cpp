@@ -6,8 +6,7 @@
 namespace MCharacterController {
 
 void MEquipmentManager::Describe(Type<MEquipmentManager>& type) {
-    type
-        .Field("mEquipmentSlots", &MEquipmentManager::mEquipmentSlots)
+    type.Field("mEquipmentSlots", &MEquipmentManager::mEquipmentSlots)
         .Field("OnEquipEvent", &MEquipmentManager::OnEquipEvent)
         .Field("OnUnequipEvent", &MEquipmentManager::OnUnequipEvent);
 }

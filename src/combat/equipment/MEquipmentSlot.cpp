@@ -7,15 +7,16 @@
 namespace MCharacterController {
 
 void MEquipmentSlot::Describe(Type<MEquipmentSlot>& type) {
-    type
-        .Field("mBodyPart", &MEquipmentSlot::mBodyPart)
+    type.Field("mBodyPart", &MEquipmentSlot::mBodyPart)
         .Field("slotTrans", &MEquipmentSlot::slotTrans)
         .Field("animParam_Slot", &MEquipmentSlot::animParam_Slot)
         .Field("OnEquipEvent", &MEquipmentSlot::OnEquipEvent)
         .Field("OnUnequipEvent", &MEquipmentSlot::OnUnequipEvent);
 }
 
-void MEquipmentSlot::OnLoaded() { animParam_SlotId = animParam_Slot.empty() ? 0 : AnimatorHash(animParam_Slot); }
+void MEquipmentSlot::OnLoaded() {
+    animParam_SlotId = animParam_Slot.empty() ? 0 : AnimatorHash(animParam_Slot);
+}
 
 void MEquipmentSlot::Initialized(MEquipmentManager& manager) {
     mEquipmentManager = manager;
@@ -40,8 +41,12 @@ bool MEquipmentSlot::Unequip() {
     return true;
 }
 
-bool MEquipmentSlot::CanEquip(const MEquipmentObject* equipment) const { return equipment && equipment->CanEquip(*this); }
+bool MEquipmentSlot::CanEquip(const MEquipmentObject* equipment) const {
+    return equipment && equipment->CanEquip(*this);
+}
 
-bool MEquipmentSlot::CanUnequip() const { return !mEquipmentObject || mEquipmentObject->CanUnequip(*this); }
+bool MEquipmentSlot::CanUnequip() const {
+    return !mEquipmentObject || mEquipmentObject->CanUnequip(*this);
+}
 
 }  // namespace MCharacterController

@@ -10,7 +10,8 @@ enum class MEquipmentHolderType { Generic, Human };
 
 /// Names a place where equipment is held. With an id of 0 it equals nothing.
 struct MEquipmentSlotPart {
-    explicit MEquipmentSlotPart(MEquipmentHolderType type = MEquipmentHolderType::Generic) : mEquipmentHolderType(type) {}
+    explicit MEquipmentSlotPart(MEquipmentHolderType type = MEquipmentHolderType::Generic)
+        : mEquipmentHolderType(type) {}
 
     bool operator==(int id) const { return equipmentHolderId != 0 && equipmentHolderId == id; }
     bool operator==(const MBodyPart& part) const { return *this == part.bodyPartId; }

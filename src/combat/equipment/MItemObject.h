@@ -13,6 +13,5 @@ public:
 
 struct MItemAsset {};
 struct MEquipmentAsset : MItemAsset {};
-class MInventoryManager : public Component {};
 
 }  // namespace MCharacterController

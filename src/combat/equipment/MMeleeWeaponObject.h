@@ -27,7 +27,8 @@ public:
     int anim_MovementID = 0;
 
     bool anim_OverrideAttackParams = true;
-    std::shared_ptr<const MMeleeAttackParamsAsset> anim_MeleeAttackParams, anim_MeleeDefenseParams, anim_MeleeRecoilParams;
+    std::shared_ptr<const MMeleeAttackParamsAsset> anim_MeleeAttackParams, anim_MeleeDefenseParams,
+        anim_MeleeRecoilParams;
 
     bool overrideDefenseParams = false;
     int defenseChance = 0;

@@ -7,8 +7,7 @@
 namespace MCharacterController {
 
 void MShooterManager::Describe(Type<MShooterManager>& type) {
-    type
-        .Field("mDamage", &MShooterManager::mDamage)
+    type.Field("mDamage", &MShooterManager::mDamage)
         .Field("mHitProperties", &MShooterManager::mHitProperties)
         .Field("defaultAttackDistance", &MShooterManager::defaultAttackDistance);
 }

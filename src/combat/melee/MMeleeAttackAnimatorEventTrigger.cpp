@@ -33,7 +33,9 @@ void MMeleeAttackAnimatorEventTrigger::OnStateEnter(Animator& animator, const An
 
 void MMeleeAttackAnimatorEventTrigger::OnStateUpdate(Animator&, const AnimatorStateInfo& state) {
     const float percent = 100 * state.normalizedTime;
-    if (isActiveDamagable != (startDamagable <= percent && percent < endDamagable)) SetDamagable(!isActiveDamagable);
+    if (isActiveDamagable ? percent >= endDamagable : startDamagable <= percent && percent <= endDamagable) {
+        SetDamagable(!isActiveDamagable);
+    }
     if (!isCheckedDamage && percent >= checkDamage) CheckDamage();
     if (isAttacking && percent >= attackCompleted) Complete();
     if (trackData.enableTrack && isTracking != (trackData.startTrack <= percent && percent < trackData.endTrack))

@@ -9,11 +9,18 @@ namespace {
 /// The order decides between corners that are equally near.
 std::array<Vec3, 8> GetAllConer(const Bounds& bounds) {
     const Vec3 lo = bounds.min, hi = bounds.max;
-    return {lo, hi, Vec3(lo.x, lo.y, hi.z), Vec3(lo.x, hi.y, lo.z), Vec3(hi.x, lo.y, lo.z),
-            Vec3(lo.x, hi.y, hi.z), Vec3(hi.x, lo.y, hi.z), Vec3(hi.x, hi.y, lo.z)};
+    return {lo,
+            hi,
+            Vec3(lo.x, lo.y, hi.z),
+            Vec3(lo.x, hi.y, lo.z),
+            Vec3(hi.x, lo.y, lo.z),
+            Vec3(lo.x, hi.y, hi.z),
+            Vec3(hi.x, lo.y, hi.z),
+            Vec3(hi.x, hi.y, lo.z)};
 }
 
-std::optional<MHitBoxType> Classify(const MHitProperties& rules, const MMeleeHitBox& hitBox, const SceneObject& object) {
+std::optional<MHitBoxType> Classify(const MHitProperties& rules, const MMeleeHitBox& hitBox,
+                                    const SceneObject& object) {
     using enum MHitBoxType;
     const std::vector<std::string>& tags = rules.hitDamageTags;
     if (tags.empty() || (hitBox.Makes(Damage) && std::ranges::count(tags, object.Tag()) > 0)) return Damage;

@@ -12,7 +12,9 @@ struct MMeleeAttackParamsAsset : MSkillParamsAsset {
 
     /// By `maxDistanceAttack`: -1, 0 or 1.
     int CompareTo(float distance) const { return (maxDistanceAttack > distance) - (maxDistanceAttack < distance); }
-    int CompareTo(const MMeleeAttackParamsAsset* other) const { return other ? CompareTo(other->maxDistanceAttack) : 0; }
+    int CompareTo(const MMeleeAttackParamsAsset* other) const {
+        return other ? CompareTo(other->maxDistanceAttack) : 0;
+    }
     bool Reaches(float distanceSquared) const;
 
     /// Metres to the target.

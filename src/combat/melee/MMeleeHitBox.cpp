@@ -31,9 +31,13 @@ Collider& MMeleeHitBox::Trigger() {
     return *trigger;
 }
 
-void MMeleeHitBox::SetActiveAttack(bool active) { Trigger().SetEnabled(active); }
+void MMeleeHitBox::SetActiveAttack(bool active) {
+    Trigger().SetEnabled(active);
+}
 
-bool MMeleeHitBox::GetTriggerCondictions(const Collider&) const { return canHit && mMeleeAttackObject; }
+bool MMeleeHitBox::GetTriggerCondictions(const Collider&) const {
+    return canHit && mMeleeAttackObject;
+}
 
 const std::string& MMeleeHitBox::GetSourceTag() const {
     return mMeleeAttackObject ? mMeleeAttackObject->GetSourceTag() : Owner().Tag();
@@ -45,7 +49,7 @@ void MMeleeHitBox::OnTriggerEnter(Collider& other) {
 
 void MMeleeHitBox::OnDrawGizmos() {
     const Ref<BoxCollider> box = trigger.As<BoxCollider>();
-    if (!box || !box->IsEnabled()) return;
+    if (!box) return;
     const Color color = hitBoxType == MHitBoxType::Damage   ? Color{0, 1, 0, 0.5f}
                         : hitBoxType == MHitBoxType::Recoil ? Color{1, 0, 0, 0.5f}
                                                             : Color{1, 235 / 255.f, 4 / 255.f, 0.5f};

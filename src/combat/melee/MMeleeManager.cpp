@@ -148,9 +148,10 @@ bool MMeleeManager::TryGetAttackAnimParams(float targetDistance_2,
     return false;
 }
 
-bool MMeleeManager::TryGetAttackComboParams(int comboIndex, std::shared_ptr<const MMeleeAttackComboAsset>& combo) const {
-    const auto found =
-        std::ranges::find_if(anim_AttackCombos, [=](const auto& each) { return each && each->comboIndex == comboIndex; });
+bool MMeleeManager::TryGetAttackComboParams(int comboIndex,
+                                            std::shared_ptr<const MMeleeAttackComboAsset>& combo) const {
+    const auto found = std::ranges::find_if(anim_AttackCombos,
+                                            [=](const auto& each) { return each && each->comboIndex == comboIndex; });
     combo = found == anim_AttackCombos.end() ? nullptr : *found;
     return combo != nullptr;
 }
@@ -173,7 +174,8 @@ void MMeleeManager::SetAttack(const SMAttackData& attackData) {
         const Ref<MMeleeWeaponObject>* weapon = weaponObjects.Find(attackData.bodyPart);
         if (weapon && *weapon) TakeOver((*weapon)->mMeleeAttackObject, attackData.active);
     } else {
-        const auto member = std::ranges::find_if(mBodyMembers, [&](const auto& each) { return each.bodyPart == attackData.bodyPart; });
+        const auto member =
+            std::ranges::find_if(mBodyMembers, [&](const auto& each) { return each.bodyPart == attackData.bodyPart; });
         if (member != mBodyMembers.end()) member->SetActiveAttack(attackData.active);
     }
     if (meleeFighter) attackData.active ? meleeFighter->OnEnableAttack() : meleeFighter->OnDisableAttack();

@@ -65,28 +65,22 @@ void MPlayerInput::BindPress(const InputActionReference& reference, Handler hand
     }
 }
 
-template <class Ability>
-void MPlayerInput::BindLatch(const InputActionReference& reference) {
-    if (Ref<Ability> ability; mPlayerController->TryGetAbilities(ability)) BindPress(reference, [ability] { Press(ability); });
-}
-
 void MPlayerInput::BindActions() {
     const Ref<MPlayerController> hero = mPlayerController;
 
     BindValue(moveIAR, [hero](const InputAction& action) { hero->input_Movement = action.ReadVec2(); });
-    BindValue(look_NormalIAR, [this, hero](const InputAction& action) {
-        hero->input_Look = ReadLook(action) * lookNormalInput_Speed;
-    });
+    BindValue(look_NormalIAR,
+              [this, hero](const InputAction& action) { hero->input_Look = ReadLook(action) * lookNormalInput_Speed; });
     BindValue(look_CursorIAR, [this, hero](const InputAction& action) {
         if (Cursor::IsLocked()) hero->input_Look = ReadLook(action);
     });
-    if (Ref<MSpeedUpAbility> sprint; hero->TryGetAbilities(sprint)) {
-        BindValue(speedUpIAR, [sprint](const InputAction& action) { sprint->SetSpeedUp(action.ReadFloat()); });
+    if (hero->TryGetAbilities(mSpeedUpAbility)) {
+        BindValue(speedUpIAR, [this](const InputAction& action) { mSpeedUpAbility->SetSpeedUp(action.ReadFloat()); });
     }
-    BindLatch<MJumpAbility>(jumpIAR);
+    if (hero->TryGetAbilities(mJumpAbility)) BindPress(jumpIAR, [this] { Press(mJumpAbility); });
     BindPress(switchLockCursorIAR, [hero] { hero->CharacterLook()->SwitchLockCursor(); });
     BindPress(switchMovementTypeIAR, [hero] { hero->SwitchMovementType(); });
-    BindLatch<MReviveAbility>(reviveIAR);
+    if (hero->TryGetAbilities(mReviveAbility)) BindPress(reviveIAR, [this] { Press(mReviveAbility); });
 
     // The slots are read at each press, since a level fills them after the set-up.
     BindPress(skillBasic_NormalIAR, [hero] { Press(hero->SkillBasic()); });

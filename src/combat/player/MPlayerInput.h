@@ -7,7 +7,9 @@
 
 namespace MCharacterController {
 
+class MJumpAbility;
 class MPlayerController;
+class MReviveAbility;
 class MSpeedUpAbility;
 
 /// Binds the "Player" actions to the hero, and switches them with his control. An action that is not named, or that
@@ -25,8 +27,6 @@ private:
     void BindValue(const InputActionReference& reference, Handler handler);
     template <class Handler>
     void BindPress(const InputActionReference& reference, Handler handler);
-    template <class Ability>
-    void BindLatch(const InputActionReference& reference);
     void BindActions();
     Vec2 ReadLook(const InputAction& action) const;
     void OnActiveControl(bool value);
@@ -40,6 +40,9 @@ private:
     float lookStickInput_Speed = 1;
 
     Ref<MPlayerController> mPlayerController;
+    Ref<MSpeedUpAbility> mSpeedUpAbility;
+    Ref<MJumpAbility> mJumpAbility;
+    Ref<MReviveAbility> mReviveAbility;
     /// Lives as long as the asset.
     InputActionMap* playerInputActionMap = nullptr;
 };

@@ -51,7 +51,8 @@ void MPlayerLook::Describe(Type<MPlayerLook>& type) {
 
 void MPlayerLook::Initialized() {
     mCharacter = Owner().Require<MCharacter>();
-    if (!lookAdventureTrans || !lookCombatTrans || !thirdPersonAdventureCM || !thirdPersonCombatCM || !thirdPersonAimCM) {
+    if (!lookAdventureTrans || !lookCombatTrans || !thirdPersonAdventureCM || !thirdPersonCombatCM ||
+        !thirdPersonAimCM) {
         throw EngineError("The MPlayerLook of \"{}\" lacks one of its two pivots or three cameras", Owner().Path());
     }
     Aim(*thirdPersonAdventureCM, *lookAdventureTrans);
@@ -62,7 +63,7 @@ void MPlayerLook::Initialized() {
     ChangeLockCursor(false);
     ChangeMovementType(true);
 
-    mCharacter->OnActiveControlEvent.Add(this, &MPlayerLook::ChangeLockCursor);
+    mCharacter->OnActiveControlEvent.Add(this, &MPlayerLook::OnActiveControlEvent);
     mCharacter->OnUpdateControl_Callback.Add(this, &MPlayerLook::MCharacter_OnUpdateControl_Callback);
     mCharacter->onChangeMovementTypeEvent.Add(this, &MPlayerLook::OnChangeMovementTypeEvent);
 }
@@ -153,7 +154,8 @@ float MPlayerLook::Cal_LookAdventureRotation(Vec2 input_Look, float deltaTime) {
 }
 
 float MPlayerLook::Cal_LookCombatRotation(Vec2 input_Look, float deltaTime) {
-    return TurnRig(targetLookCombatRotation, input_Look, mCharacter->IsAiming() ? lookAim_Speed : lookCombat_Speed, deltaTime);
+    return TurnRig(targetLookCombatRotation, input_Look, mCharacter->IsAiming() ? lookAim_Speed : lookCombat_Speed,
+                   deltaTime);
 }
 
 float MPlayerLook::TurnRig(Quat& target, Vec2 look, Vec2 speed, float deltaTime) const {
@@ -182,7 +184,8 @@ float MPlayerLook::Cal_RatioLookUp(Vec3 characterUp, Quat lookRotation) {
     return SignedRatio(rest, lookRotation * Axis::forward, right);
 }
 
-float MPlayerLook::Cal_YawAngleAdventure(Vec2 input_Movement, Vec3 characterUp, Quat characterRotation, Quat lookRotation) {
+float MPlayerLook::Cal_YawAngleAdventure(Vec2 input_Movement, Vec3 characterUp, Quat characterRotation,
+                                         Quat lookRotation) {
     if (LengthSquared(input_Movement) <= turningDeadZone * turningDeadZone) return 0;
     const Vec3 heading = lookRotation * Normalized(Vec3(input_Movement.x, 0, input_Movement.y));
     return YawTowards(heading, characterUp, characterRotation);

@@ -46,6 +46,7 @@ public:
 
 private:
     void OnAfterFrame() override;
+    void OnActiveControlEvent(bool value) { ChangeLockCursor(value); }
     void OnChangeMovementTypeEvent(MovementType last, MovementType current) { ChangeMovementType(last != current); }
     void MCharacter_OnUpdateControl_Callback(Vec2& movement, float& yawAngle, float& pitch);
 

@@ -1,5 +1,6 @@
 #include "combat/player/MPlayerVignetteFx.h"
 
+#include "combat/levels/GamePlayVeltrixFighterController.h"
 #include "combat/player/MPlayerController.h"
 #include "engine/feedback/VignetteShaker.h"
 #include "engine/render/PostVolume.h"
@@ -40,7 +41,9 @@ void MPlayerTakeDamageFx_Vignette::OnTakeDamageEvent() {
     if (!volume) volume = Owner().GetComponent<PostVolume>();
     if (!vignetteShaker) vignetteShaker = Owner().GetComponent<VignetteShaker>();
     if (!Tint(volume, takeDamageColor) || !vignetteShaker) return;
-    const Ref<MPlayerController> hero = Owner().GetComponentInParents<MPlayerController>();
+    const auto mode = GamePlays::VeltrixFighter::GamePlayVeltrixFighterController::Instance();
+    const Ref<MPlayerController> hero =
+        mode ? mode->playerController : Owner().GetComponentInParents<MPlayerController>();
     vignetteShaker->remapIntensityOne = intensityOneAC.Evaluate(1 - hero->CurrentHp() / hero->MaxHp());
 }
 

@@ -22,7 +22,8 @@ private:
     Color perfectDodgeColor{1, 0, 0, 1};
 };
 
-/// Sits on or below the hero, and also sets how far the vignette swells, by how hurt he is.
+/// Also sets how far the vignette swells, by how hurt the hero is: the level game's, or in a scene without one, the
+/// hero above it.
 class MPlayerTakeDamageFx_Vignette : public Component {
 public:
     static void Describe(Type<MPlayerTakeDamageFx_Vignette>& type);

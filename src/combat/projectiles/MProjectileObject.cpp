@@ -40,6 +40,8 @@ void MProjectileObject::Fire() {
     rxAutoDeactive = After(autoDeactiveTime, [this] { Release(); });
 }
 
-void MProjectileObject::Release() { GameElementSys::PoolSys::PoolManager::Instance()->ReleasePoolable(*this, this); }
+void MProjectileObject::Release() {
+    GameElementSys::PoolSys::PoolManager::Instance()->ReleasePoolable(*this, this);
+}
 
 }  // namespace MCharacterController

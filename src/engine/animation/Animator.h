@@ -43,7 +43,6 @@ public:
     bool GetBool(int id) const { return GetFloat(id) != 0; }
     /// It stays pulled until a transition uses it.
     void SetTrigger(int id) { SetBool(id, true); }
-    void ResetTrigger(int id) { SetBool(id, false); }
 
     AnimatorStateInfo CurrentState() const;
     const std::string& CurrentStateName() const;

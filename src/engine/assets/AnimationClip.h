@@ -8,7 +8,9 @@
 
 namespace Engine {
 
-inline Vec3 Interpolate(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
+inline Vec3 Interpolate(const Vec3& a, const Vec3& b, float t) {
+    return a + (b - a) * t;
+}
 
 /// The short way round. Keys lie close together, so the straight line is as good as the arc and much cheaper.
 inline Quat Interpolate(const Quat& a, const Quat& b, float t) {

@@ -12,9 +12,13 @@
 namespace Engine {
 namespace {
 
-Vec3 MirrorPoint(const Vec4& v) { return {-v.x, v.y, v.z}; }
+Vec3 MirrorPoint(const Vec4& v) {
+    return {-v.x, v.y, v.z};
+}
 
-Quat MirrorRotation(const Vec4& xyzw) { return glm::normalize(Quat(xyzw.w, xyzw.x, -xyzw.y, -xyzw.z)); }
+Quat MirrorRotation(const Vec4& xyzw) {
+    return glm::normalize(Quat(xyzw.w, xyzw.x, -xyzw.y, -xyzw.z));
+}
 
 Mat4 MirrorMatrix(const Mat4& matrix) {
     Mat4 mirror(1);
@@ -62,8 +66,9 @@ private:
         const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
         bool parsed = false;
         try {
-            parsed = bytes.starts_with("glTF") ? parser.LoadBinaryFromMemory(&gltf, &error, &warning, data, size)
-                                               : parser.LoadASCIIFromString(&gltf, &error, &warning, bytes.data(), size, "");
+            parsed = bytes.starts_with("glTF")
+                         ? parser.LoadBinaryFromMemory(&gltf, &error, &warning, data, size)
+                         : parser.LoadASCIIFromString(&gltf, &error, &warning, bytes.data(), size, "");
         } catch (const std::exception& exception) {
             error = exception.what();
         }
@@ -177,7 +182,8 @@ private:
     }
 
     template <class T, class Convert>
-    void ImportTrack(const tinygltf::AnimationSampler& sampler, KeyTrack<T>& track, AnimationClip& clip, Convert convert) {
+    void ImportTrack(const tinygltf::AnimationSampler& sampler, KeyTrack<T>& track, AnimationClip& clip,
+                     Convert convert) {
         track = {ReadScalars(sampler.input), {}, sampler.interpolation == "STEP"};
         Require(std::ranges::is_sorted(track.times), "the keys of clip '" + clip.name + "' are out of order");
         // A spline stores a tangent on each side of every value; its keys are joined by straight lines here.
@@ -287,7 +293,6 @@ private:
 
         if (primitive.material >= 0) {
             const tinygltf::Material& material = At(gltf.materials, primitive.material, "material");
-            mesh.material = material.name;
             mesh.color = ToVector(material.pbrMetallicRoughness.baseColorFactor, Vec4(1));
             mesh.emissive = ToVector(material.emissiveFactor, Vec4(0));
         }
@@ -324,6 +329,8 @@ private:
 
 }  // namespace
 
-Model Model::FromGltf(std::string_view bytes, std::string_view file) { return Importer(bytes, file).Import(); }
+Model Model::FromGltf(std::string_view bytes, std::string_view file) {
+    return Importer(bytes, file).Import();
+}
 
 }  // namespace Engine

@@ -43,7 +43,6 @@ struct ModelVertex {
 struct ModelMesh {
     std::vector<ModelVertex> vertices;
     std::vector<uint32_t> indices;
-    std::string material;
     /// Linear; multiplies the vertex colours.
     Vec4 color{1};
     Vec3 emissive{0};

@@ -10,10 +10,6 @@ void AddData(const NavMeshData& data, SceneObject& owner) {
     NavSurface::All().push_back(std::make_shared<NavSurface>(data, owner));
 }
 
-void RemoveData(const SceneObject& owner) {
-    std::erase_if(NavSurface::All(), [&](const auto& surface) { return surface->owner.Get() == &owner; });
-}
-
 void RemoveAllData() {
     NavSurface::All().clear();
 }

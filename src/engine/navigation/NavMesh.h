@@ -22,7 +22,6 @@ namespace NavMesh {
 
 /// The mesh stays until it is removed, or until `owner` is destroyed.
 void AddData(const NavMeshData& data, SceneObject& owner);
-void RemoveData(const SceneObject& owner);
 void RemoveAllData();
 
 /// The walkable point that is nearest to `position`, if one lies within `maxDistance`.

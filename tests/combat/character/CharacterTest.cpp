@@ -14,7 +14,8 @@ using testing::HasSubstr;
 /// A skill whose every setting a test can reach.
 struct Probe : AMCharacterSkillAbility {
     Probe(std::string name, std::string_view fields) {
-        FromJson<AMCharacterSkillAbility>(*this, Json::Parse(fmt::format("{{{}}}", fields)), name, Reader::Rules::Content);
+        FromJson<AMCharacterSkillAbility>(*this, Json::Parse(fmt::format("{{{}}}", fields)), name,
+                                          Reader::Rules::Content);
         abilityName = std::move(name);
     }
     bool CanActiveInternal() const override { return true; }
@@ -28,13 +29,15 @@ protected:
     Character() { app.Spawn(R"({"MCharacterManager": {}})"); }
 
     MCharacter& Make(std::string_view changes = "") {
-        const auto json = fmt::format(R"({{"template": "characters/fighter", {} "MCharacter": {{"airGravity": 0}}}})", changes);
+        const auto json =
+            fmt::format(R"({{"template": "characters/fighter", {} "MCharacter": {{"airGravity": 0}}}})", changes);
         return app.Spawn(json).Require<MCharacter>();
     }
 
     /// Each has a lower priority than the one before.
     static Probe& AddProbe(MCharacter& character, const char* name, std::string_view fields = "") {
-        return SceneObject::Create(name, character.Owner().Find("Components/Abilities/Moves").Get()).AddComponent<Probe>(name, fields);
+        return SceneObject::Create(name, character.Owner().Find("Components/Abilities/Moves").Get())
+            .AddComponent<Probe>(name, fields);
     }
 
     static std::string Running(const MCharacter& character) {
@@ -62,7 +65,8 @@ TEST_F(Character, SetUpNamesTheObjectAndWhatItLacks) {
         {R"("CharacterMotor": null,)", "CharacterMotor"},
         {R"("MCharacterAnim": null,)", "MCharacterAnim"},
         {R"("children": {"Components": null},)", "Components/Abilities"},
-        {R"("children": {"Components/Abilities/MLocomotionAbility": {"MLocomotionAbility": null}},)", "MLocomotionAbility"}};
+        {R"("children": {"Components/Abilities/MLocomotionAbility": {"MLocomotionAbility": null}},)",
+         "MLocomotionAbility"}};
     for (const auto& [changes, missing] : cases) {
         MCharacter& broken = Make(fmt::format(R"("name": "Lefty", {})", changes));
         app.Frames(3);
@@ -120,7 +124,8 @@ TEST_F(Character, RunningAbilitiesKeepPriorityOrderAndTheHighestValuesReachTheAn
     MCharacter& character = Make();
     Probe& a = AddProbe(character, "a", R"("animParam_AbilityIntData": 7)");
     Probe& b = AddProbe(character, "b", R"("animParam_AbilityID": 55, "animParam_SkillIntData": 3)");
-    Probe& c = AddProbe(character, "c", R"("animParam_AbilityID": 66, "animParam_AbilityIntData": 8, "animParam_SkillIntData": 4)");
+    Probe& c = AddProbe(character, "c",
+                        R"("animParam_AbilityID": 66, "animParam_AbilityIntData": 8, "animParam_SkillIntData": 4)");
     const auto shown = [&] {
         const auto value = [&](const char* name) { return character.Anim().GetInteger(AnimatorHash(name)); };
         return std::vector{value("Ability ID"), value("Abiliti Int Data"), value("Skill Int Data")};
@@ -208,6 +213,15 @@ TEST_F(Character, AMarkFiresOncePerEntryAndAtTheLatestOnExit) {
     EXPECT_EQ(play({0.4}, 0.5), "()!");
     EXPECT_EQ(play({0.5, 0.9, 1.1, 1.6}, 1.7), "(!)");
     EXPECT_EQ(play({0.5, 1, 1.6}, 1.7), "(!!)");
+}
+
+TEST_F(Character, TheWebStrikeCanBeLookedUpButNeverStarts) {
+    MCharacter& character = Make(R"("children": {"Components/Abilities/Moves": {"MSkillWebStrikeAbility": {}}},)");
+    character.Initialized();
+    Ref<AMCharacterAbility> strike;
+    ASSERT_TRUE(character.TryGetAbilities("MSkillWebStrikeAbility", strike));
+    strike.As<AMCharacterSkillAbility>()->SetCustomActive(true);
+    EXPECT_FALSE(character.TryActiveAbilities(strike));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "combat/character/MCharacterProperty.h"
 #include "combat/character/MHealthController.h"
+#include "combat/character/MHealthProperty.h"
 #include "support/TestApp.h"
 
 namespace MCharacterController {
@@ -10,7 +10,8 @@ using testing::ElementsAre;
 class Health : public testing::Test {
 protected:
     MHealthController& Make(std::string_view fields = "") {
-        auto& health = app.Spawn(fmt::format(R"({{"MHealthController": {{{}}}}})", fields)).Require<MHealthController>();
+        auto& health =
+            app.Spawn(fmt::format(R"({{"MHealthController": {{{}}}}})", fields)).Require<MHealthController>();
         health.InitHp();
         health.OnStartReceiveDamageEvent.Add([this](MDamage&) { heard.push_back("start"); });
         health.OnChangeHpEvent.Add([this](float hp) { heard.push_back(fmt::format("{}", hp)); });
@@ -52,8 +53,10 @@ TEST_F(Health, EvasionAndImmortalityKeepTheHitPoints) {
 
 TEST_F(Health, ARuleFiresAtEveryCheckThatItPasses) {
     CheckValueEventList rules;
-    FromJson(rules, Json::Parse(R"([{"hpCompare": 30, "compareMode": "Less"}, {"hpCompare": 30, "compareMode": "LessOrEquals"}])"),
-             "rules", Reader::Rules::Content);
+    FromJson(
+        rules,
+        Json::Parse(R"([{"hpCompare": 30, "compareMode": "Less"}, {"hpCompare": 30, "compareMode": "LessOrEquals"}])"),
+        "rules", Reader::Rules::Content);
     rules[0]->OnCheckValueEvent.Add([&] { heard.push_back("<"); });
     rules[1]->OnCheckValueEvent.Add([&] { heard.push_back("<="); });
     for (const float value : {31, 30, 29, 28}) CheckValueEvent::RaisePassing(rules, value);
@@ -93,6 +96,22 @@ TEST_F(Health, StaminaIsSpentWholeAndRecoversAfterItsDelay) {
     stamina.SetFastRecoveryValue(30);
     app.Run(2);
     EXPECT_NEAR(stamina.CurrentValue(), 64, 1.5);
+}
+
+TEST_F(Health, APropertyHealsOnlyWhileAliveAndHurt) {
+    MHealthProperty health;
+    health.valueRecoverySpeed = 10;
+    health.InitValue(app.Spawn("{}"));
+    health.AddValue(-15);
+    app.Run(1);
+    EXPECT_NEAR(health.CurrentValue(), 95, 0.5);
+    app.Run(1);
+    EXPECT_EQ(health.CurrentValue(), 100);
+    EXPECT_FALSE(health.IsValueRecovering());
+
+    health.ChangeValue(0);
+    app.Run(1);
+    EXPECT_EQ(health.CurrentValue(), 0);
 }
 
 }  // namespace

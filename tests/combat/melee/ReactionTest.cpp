@@ -142,5 +142,21 @@ TEST_F(Reactions, TheDeadAreHiddenUnlessRevivedInTime) {
     EXPECT_FALSE(thug.Owner().IsActive());
 }
 
+TEST_F(Reactions, AChangeOfControlEndsAKnockDownButNotADeath) {
+    MCharacter& thug = Dummy("thug", 0);
+    Strike(thug, front, knock);
+    app.Run(1);
+    thug.ActiveControl(true);
+    EXPECT_TRUE(Reaches(thug, "Ready", 0.1));
+    EXPECT_TRUE(thug.cal_AllowMovement);
+
+    Strike(thug, front, "{}", 5000);
+    app.Run(1);
+    thug.ActiveControl(true);
+    app.Run(0.1);
+    EXPECT_EQ(thug.Owner().GetLayer().Name(), "Character Dead");
+    EXPECT_THAT(State(thug), testing::StartsWith("Die"));
+}
+
 }  // namespace
 }  // namespace MCharacterController

@@ -132,6 +132,18 @@ TEST(HeroFight, DodgesGoWhereTheKeysPoint) {
     }
 }
 
+TEST(HeroFight, ADodgeGoesByTheSticksDirectionHoweverFarItIsTilted) {
+    const std::pair<Vec2, const char*> cases[] = {
+        {{0, 0.5f}, "Dodge Forward"}, {{0, -0.5f}, "Dodge Back"}, {{-0.5f, 0}, "Dodge Left"}};
+    for (const auto& [stick, state] : cases) {
+        Arena arena;
+        Input::Set("<Gamepad>/leftStick", stick);
+        Tap(arena, "1");
+        arena.Run(0.2);
+        EXPECT_EQ(StateOf(arena.Hero()), state);
+    }
+}
+
 TEST(HeroFight, ALateDodgeIsPerfectAndSlowsTimeWhileAnIdleOneIsNot) {
     const auto isSlowed = [] { return Time::Delta() < 0.5f * Time::UnscaledDelta(); };
     for (const double fps : {30, 60, 144}) {
@@ -170,6 +182,9 @@ TEST(HeroFight, ADodgeCutsAnAttackShortButNoAttackADodge) {
 TEST(HeroFight, DodgingAtAnEnemyVaultsHim) {
     Arena arena;
     MCharacter& thug = arena.Dummy("thug", {0, 0, 1.4});
+    MDamage unanswered(0);  // It must have no say in how he ducks.
+    unanswered.sMAttackData.reactionID = -1;
+    thug.OnReceiveDamage(unanswered);
     Tap(arena, "1");
     arena.Run(0.3);
     EXPECT_EQ(StateOf(arena.Hero()), "Vault");
@@ -187,7 +202,8 @@ TEST(HeroFight, WebShotWrapsTheTargetAndThenCoolsDown) {
     arena.Run(1.2);
     EXPECT_EQ(StateOf(thug), "Webbed");
     EXPECT_TRUE(thug.Owner().Find("Web")->IsActive());
-    EXPECT_EQ(blows.all.size(), 2u);
+    ASSERT_EQ(blows.all.size(), 2u);
+    EXPECT_LT(Distance(blows.all[0].hitPoint, PlaceOf(thug)), 2);
 
     Tap(arena, "2");
     arena.Run(4);
@@ -210,6 +226,18 @@ TEST(HeroFight, ShockBurstAndRushKnockDownATargetInTheirReach) {
         EXPECT_EQ(blows.all.size(), size_t{reaches});
         EXPECT_FALSE(arena.Hero().IsImmortal());
     }
+}
+
+TEST(HeroFight, ARushThatBrushesPastItsTargetStrikesOnceAndGoesOn) {
+    Arena arena;
+    MCharacter& bruiser = arena.Dummy("bruiser", {0, 0, 4});
+    bruiser.SetIsImmunity(true);
+    const Blows blows(bruiser, arena.Hero());
+    Tap(arena, "4");
+    bruiser.ResetPositionAndRotation({0.7f, 0, 4}, noRotation);
+    arena.Run(1.5);
+    EXPECT_EQ(blows.all.size(), 1u);
+    EXPECT_GT(PlaceOf(arena.Hero()).z, 5);
 }
 
 TEST(HeroFight, EachEnemyFindsAndHurtsHim) {

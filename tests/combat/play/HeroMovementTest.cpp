@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Cursor.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Templates.h"
 #include "support/TestInput.h"
 
 namespace MCharacterController {
@@ -146,6 +147,18 @@ TEST(HeroMovement, AFreeCursorOrLostControlMutesHisActions) {
     arena.Run(0.3);
     EXPECT_TRUE(Cursor::IsLocked());
     EXPECT_TRUE(hero.IsMoving());
+}
+
+TEST(HeroMovement, ControlThatIsGivenBeforeHisFirstFrameLasts) {
+    Arena arena;
+    arena.Hero().Owner().Destroy();
+    arena.Frames();
+    auto& hero = Instantiate("characters/hero").Require<MPlayerController>();
+    hero.Initialized();
+    hero.ActiveControl(true);
+    Input::Press("w");
+    arena.Run(0.3);
+    EXPECT_TRUE(hero.IsMoving() && Cursor::IsLocked());
 }
 
 }  // namespace

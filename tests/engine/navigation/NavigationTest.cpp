@@ -130,8 +130,7 @@ TEST_F(Navigation, AnAgentWalksStraightUpToTheOneWhoIsItsGoal) {
 
 TEST_F(Navigation, DataGoesWhenItIsRemovedOrItsOwnerIsDestroyed) {
     const NavMeshData data = NavMeshData::Bake(map);
-    const std::function<void()> removals[] = {NavMesh::RemoveAllData, [&] { NavMesh::RemoveData(map); },
-                                              [&] { map.Destroy(); }};
+    const std::function<void()> removals[] = {NavMesh::RemoveAllData, [&] { map.Destroy(); }};
     NavMeshAgent& agent = *AddFollower({0, 0, -3}).agent;
     for (const auto& remove : removals) {
         NavMesh::RemoveAllData();
