@@ -14,6 +14,12 @@ if(SANITIZERS)
     add_compile_options(-O1 -gline-tables-only -fno-omit-frame-pointer -fsanitize=${SANITIZERS} -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${SANITIZERS})
 endif()
+if(SANITIZERS MATCHES address)
+    # The counters guide the fuzzers, and cost so little that they and the tests can share one build.
+    add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    set_source_files_properties(src/engine/core/Event.cpp PROPERTIES COMPILE_DEFINITIONS NO_LISTENER_REUSE)
+endif()
 
 find_program(MOLD mold)
 if(MOLD)

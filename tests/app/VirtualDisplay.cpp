@@ -59,3 +59,10 @@ void VirtualDisplay::CloseWindow(const std::string& title) {
     XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
     XCloseDisplay(display);
 }
+
+void VirtualDisplay::FlickFocus(const std::string& title, int times) {
+    const Window window = std::stoul(Drive(title, ""));
+    Display* display = XOpenDisplay(nullptr);
+    for (int i = 0; i < 2 * times; ++i) XSetInputFocus(display, i % 2 ? window : None, RevertToNone, CurrentTime);
+    XCloseDisplay(display);
+}

@@ -1,6 +1,7 @@
 #include "Monkey.h"
 
 #include "Campaign.h"
+#include "FightBot.h"
 #include "GameState.h"
 #include "combat/character/MCharacterManager.h"
 #include "engine/input/Input.h"
@@ -8,6 +9,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Ui.h"
+#include "kits/local/StandInSettings.h"
 
 namespace Playtest {
 
@@ -31,7 +33,11 @@ public:
         if (IsLevelRunning() && Chance(0.7f)) return session.Key("<Mouse>/leftButton");
 
         const float roll = random.Value();
-        if (roll < 0.3f) {
+        if (roll < 0.01f) {
+            UpsetAnAdNetwork();
+        } else if (roll < 0.05f) {
+            PressTwoControls();
+        } else if (roll < 0.3f) {
             PressSomewhere();
         } else if (roll < 0.55f) {
             Input::Press(Pick(keys));
@@ -76,6 +82,28 @@ private:
         Input::Touch(finger, Chance(0.9f) ? PointerSample::Kind::Up : PointerSample::Kind::Cancel, place);
     }
 
+    void PressTwoControls() {
+        const auto controls = Ui::ReachableControls();
+        if (controls.empty()) return;
+        const Vec2 places[] = {Ui::ScreenCenter(*Pick(controls)), Ui::ScreenCenter(*Pick(controls))};
+        for (const auto kind : {PointerSample::Kind::Down, PointerSample::Kind::Up}) {
+            for (const int finger : {0, 1}) Input::Touch(finger, kind, places[finger]);
+        }
+    }
+
+    /// Not the player's doing, but a player has to live with it.
+    void UpsetAnAdNetwork() {
+        using RewardReport = Kits::PlaceholderSettings::RewardReport;
+        Kits::StandInSettings& settings = Kits::StandInSettings::Current();
+        Kits::PlaceholderSettings& network =
+            *Pick(std::array{&settings.adMob, &settings.appLovinMax, &settings.ironSource});
+        network.hasFill = Chance(0.5f);
+        network.failsToShow = Chance(0.3f);
+        network.loadDelay = random.Range(0.0f, 10.0f);
+        network.rewardReport =
+            Pick(std::array{RewardReport::BeforeClose, RewardReport::AfterClose, RewardReport::BeforeAndAfter});
+    }
+
     Session& session;
     RandomGenerator random;
 };
@@ -95,7 +123,8 @@ void CheckSanity() {
 }  // namespace
 
 void PlayMonkey(Session& session, double seconds, uint64_t seed) {
-    Monkey monkey(session, seed);
+    // A script may let it loose more than once.
+    Monkey monkey(session, seed << 32 | Time::FrameCount());
     for (const double end = Time::Unscaled() + seconds; Time::Unscaled() < end;) {
         monkey.Act();
         session.Frame();
@@ -104,6 +133,8 @@ void PlayMonkey(Session& session, double seconds, uint64_t seed) {
     }
 
     Input::ReleaseAll();
+    session.Run(1);
+    if (IsLevelRunning()) FightBot::Fight(session);
     GoHome(session);
     session.Click("Play");
     session.WatchAd();

@@ -6,8 +6,13 @@
 namespace Engine {
 namespace {
 
+#ifdef NO_LISTENER_REUSE
+/// Reuse would hide the use of a removed listener from the address sanitizer.
+constexpr size_t blockSize = 0;
+#else
 /// Large enough for any listener that is a method.
 constexpr size_t blockSize = 80;
+#endif
 
 struct SpareBlock {
     SpareBlock* next;

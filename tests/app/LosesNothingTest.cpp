@@ -1,0 +1,152 @@
+#include <csignal>
+#include <random>
+
+#include "VirtualDisplay.h"
+#include "economy/wallet/WalletData.h"
+#include "engine/data/Deflate.h"
+#include "engine/platform/Files.h"
+#include "engine/scene/Scenes.h"
+#include "framework/data/Base64.h"
+#include "shell/app/GameManager.h"
+#include "shell/flow/MainFlowManager.h"
+#include "support/game/TestGame.h"
+
+namespace MySystem {
+namespace {
+
+using namespace GameCoreSys::GameFoundation;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr auto title = "Veltrix Fighter";
+
+/// The real program, whose log is read as it is written.
+class RunningGame {
+public:
+    /// `limits` are shell commands that come first.
+    explicit RunningGame(const std::filesystem::path& dataFolder, std::string_view limits = "") {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("veltrix");
+        const std::string command = fmt::format("echo $$; {} exec '{}' --size 320x180 --data-dir '{}' 2>&1", limits,
+                                                program.string(), dataFolder.string());
+        stream = popen(command.c_str(), "r");
+        ReadUntil("\n");
+        process = std::stoi(log);
+    }
+    ~RunningGame() { End(SIGKILL); }
+
+    /// False when the program ends without having written that.
+    bool ReadUntil(std::string_view text) {
+        for (int c = 0; (c = std::fgetc(stream)) != EOF;) {
+            if ((log += static_cast<char>(c)).ends_with(text)) return true;
+        }
+        return false;
+    }
+
+    /// Returns the wait status.
+    int End(int signal) {
+        if (!stream) return 0;
+        kill(process, signal);
+        while (ReadUntil("\n")) {
+        }
+        return pclose(std::exchange(stream, nullptr));
+    }
+
+    std::string log;
+
+private:
+    FILE* stream = nullptr;
+    pid_t process = 0;
+};
+
+/// Begins with a data folder in which a player has saved some winnings.
+class LosesNothing : public testing::Test {
+protected:
+    LosesNothing() {
+        Launch();
+        WalletData::Instance()->TryIncreaseWalletBalanceValue("test", CurrencyName::Cash, 677, true);
+        savedCash = Cash();
+        GameManager::SaveData();
+        game.End();
+    }
+
+    void Launch() {
+        using GameFlows::MainFlow::MainFlowManager;
+        game.Relaunch();
+        Scenes::Load(Scenes::KeyOf(0));
+        ASSERT_TRUE(
+            game.RunUntil([] { return MainFlowManager::Instance() && MainFlowManager::Instance()->IsInitialized(); }));
+    }
+
+    static int64_t Cash() { return WalletData::Instance()->GetBalance(CurrencyName::Cash); }
+    Json Setting(std::string_view name) const { return Json::Parse(game.ReadSave("SettingData")).At(name); }
+
+    TestGame game;
+    int64_t savedCash = 0;
+};
+
+// With --gtest_repeat=100 this is the long run.
+TEST_F(LosesNothing, WhenKilledWhileItSaves) {
+    const VirtualDisplay display;
+    std::mt19937 random(std::random_device{}());
+    for (int kills = 0; kills < 2; ++kills) {
+        const int64_t launches = Setting("Game_ActiveCount").AsInteger();
+        double activeTime = Setting("Game_ActiveTime_Seconds").AsDouble();
+        RunningGame running(game.DataFolder());
+        ASSERT_TRUE(running.ReadUntil("TInitialize Completed")) << running.log;
+        EXPECT_THAT(running.log, Not(HasSubstr("ResultError"))) << "a file was unreadable";
+
+        // Each change of focus is a save, and each return adds to the active time.
+        VirtualDisplay::FlickFocus(title, 200);
+        ASSERT_TRUE(running.ReadUntil("OnApplicationFocus: False")) << running.log;
+        for (auto looks = random() % 500; looks > 0; --looks) {
+            const double seen = Setting("Game_ActiveTime_Seconds").AsDouble();
+            ASSERT_GE(seen, std::exchange(activeTime, seen));
+        }
+        running.End(SIGKILL);
+
+        EXPECT_EQ(Setting("Game_ActiveCount").AsInteger(), launches + 1);
+        EXPECT_GE(Setting("Game_ActiveTime_Seconds").AsDouble(), activeTime);
+        const Json preferences = Json::Parse(Files::Read(game.DataFolder() / "preferences.json"));
+        for (const char* backup : {"SettingData.backup", "GameCoreData.backup"})
+            Json::Parse(Deflate::Decompress(Base64::Decode(preferences.At(backup).AsString()), SIZE_MAX));
+    }
+
+    game.TakeErrors();
+    Launch();
+    EXPECT_EQ(game.TakeErrors(), "");
+    EXPECT_EQ(Cash(), savedCash);
+}
+
+TEST_F(LosesNothing, WhenNoFileCanGrow) {
+    const VirtualDisplay display;
+    const std::string settings = game.ReadSave("SettingData"), progress = game.ReadSave("GameCoreData");
+    // Unlike a full disk or a permission, this limit can be had without being root, and holds for root too.
+    RunningGame running(game.DataFolder(), "trap '' XFSZ; ulimit -f 0;");
+    ASSERT_TRUE(running.ReadUntil("TInitialize Completed")) << running.log;
+
+    EXPECT_EQ(running.End(SIGTERM), 0) << running.log;
+    EXPECT_THAT(running.log, HasSubstr("GameCoreData.data (Write)"));
+    EXPECT_EQ(game.ReadSave("SettingData"), settings);
+    EXPECT_EQ(game.ReadSave("GameCoreData"), progress);
+}
+
+TEST_F(LosesNothing, WhenTheFolderIsReadOnlyForAWhile) {
+    Launch();
+    bool isReadOnly = true;
+    Files::InjectFaults([&](Files::WriteStep step, auto&) { return isReadOnly && step == Files::WriteStep::Open; });
+    const std::string progress = game.ReadSave("GameCoreData");
+    WalletData::Instance()->TryIncreaseWalletBalanceValue("test", CurrencyName::Cash, 5, true);
+    game->SetFocus(false);
+    game.Frames();
+    EXPECT_THAT(game.TakeErrors(), HasSubstr("Cannot write"));
+    EXPECT_EQ(game.ReadSave("GameCoreData"), progress);
+
+    isReadOnly = false;
+    game->SetFocus(true);
+    game.Frames();
+    Launch();
+    EXPECT_EQ(Cash(), savedCash + 5);
+}
+
+}  // namespace
+}  // namespace MySystem
