@@ -10,6 +10,7 @@
 #include "shell/flow/MainFlowManager.h"
 #include "shell/hero/HeroTabSkill.h"
 #include "shell/hero/UiMenuHero.h"
+#include "shell/hud/UiEnemyPointer.h"
 #include "shell/hud/UiGamePlaySkillButton.h"
 #include "shell/hud/UiHeroHealth.h"
 #include "shell/hud/UiLevelLabel.h"
@@ -89,6 +90,7 @@ void RegisterShellTypes(Engine::TypeRegistry& types) {
     types.Add<MainFlow::Ui::UiOnScreen_LeftJoystick>();
     types.Add<MainFlow::Ui::UiOnScreen_RightJoystick>();
     types.Add<MainFlow::Ui::UiOnScreen_RightTrigger>();
+    types.Add<MainFlow::Ui::GamePlays::UiEnemyPointer>();
     types.Add<MainFlow::Ui::GamePlays::UiGamePlaySkillButton>();
     types.Add<MainFlow::Ui::GamePlays::UiGamePlaySkillButtons>();
     types.Add<MainFlow::Ui::GamePlays::UiHeroHealth>();

@@ -1,6 +1,5 @@
 #include "Campaign.h"
 
-#include "FightBot.h"
 #include "GameState.h"
 #include "economy/skills/SkillManager.h"
 
@@ -38,20 +37,20 @@ void BuySkills(Session& session) {
 }
 
 /// True for a win.
-bool PlayLevel(Session& session, int tries) {
+bool PlayLevel(Session& session, FightBot::Style style, int tries) {
     BuySkills(session);
     Press(session, "Play");
     session.WaitForPanel("UiMenuPlay");
     const double start = Time::Unscaled();
-    FightBot::Fight(session);
+    const float lowestHp = FightBot::Fight(session, style);
 
     const Json report = Report();
     const double seconds = Time::Unscaled() - start;
     session.RunUntil([] { return SettledPanel().starts_with("UiMenuLevel"); }, 10);
     const bool isWon = CurrentPanel() == "UiMenuLevelCompleted";
     if (isWon) {
-        Log::Info("campaign: won level {} in {:.0f} s with {:.0f} hit points, after {} losses",
-                  report.At("level").AsInteger(), seconds, report.At("hero_hp").AsFloat(), tries);
+        Log::Info("campaign: won level {} in {:.0f} s with {:.0f} hit points ({:.0f} at the lowest), after {} losses",
+                  report.At("level").AsInteger(), seconds, report.At("hero_hp").AsFloat(), lowestHp, tries);
     }
     GoHome(session);
     return isWon;
@@ -59,10 +58,10 @@ bool PlayLevel(Session& session, int tries) {
 
 }  // namespace
 
-void PlayCampaign(Session& session, int levels) {
+void PlayCampaign(Session& session, int levels, FightBot::Style style) {
     session.WaitForPanel("UiMenuHome");
     for (int level = 0; level < levels; ++level) {
-        for (int tries = 0; !PlayLevel(session, tries);) {
+        for (int tries = 0; !PlayLevel(session, style, tries);) {
             if (++tries == mostTries)
                 throw EngineError("level {} was lost {} times", Report().At("level").AsInteger(), tries);
         }

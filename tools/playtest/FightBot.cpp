@@ -17,8 +17,8 @@ using namespace MCharacterController;
 
 namespace {
 
-// Real seconds.
-constexpr double reactionTime = 0.2, pressInterval = 0.18, longestLevel = 900;
+/// Real seconds.
+constexpr double longestLevel = 900, never = std::numeric_limits<double>::infinity();
 /// Metres within which the attack button does the walking.
 constexpr float attackRange = 4.5f;
 /// Degrees a second.
@@ -40,18 +40,28 @@ Vec3 LevelWayTo(Vec3 place) {
 
 }  // namespace
 
-void FightBot::Fight(Session& session, Style style) {
+FightBot::Style FightBot::Style::Named(std::string_view name) {
+    if (name == "casual") return {.reactionTime = 0.35, .pressInterval = 0.35, .attention = 0.5f};
+    if (name == "attacks") return {.usesSkills = false};
+    if (!name.empty()) throw EngineError("\"{}\" is no style of play", name);
+    return {};
+}
+
+float FightBot::Fight(Session& session, Style style) {
     if (!session.RunUntil(IsLevelRunning, 5)) throw EngineError("no level is running");
     FightBot bot(style);
+    float lowestHp = Hero()->CurrentHp();
     const bool hasEnded = session.RunUntil(
         [&] {
+            lowestHp = std::min(lowestHp, Hero()->CurrentHp());
             if (!IsLevelRunning()) return true;
             bot.Observe();
-            if (bot.memory.front().time <= Time::Unscaled() - reactionTime) bot.Act(bot.memory.front().foes);
+            if (bot.memory.front().time <= Time::Unscaled() - style.reactionTime) bot.Act(bot.memory.front().foes);
             return false;
         },
         longestLevel);
     if (!hasEnded) throw EngineError("the level was neither won nor lost in {} s", longestLevel);
+    return lowestHp;
 }
 
 void FightBot::Observe() {
@@ -65,11 +75,12 @@ void FightBot::Observe() {
                               (IsDoing<MSkillBasicAbility>(*enemy) && !enemy->IsMoving());
         const uint32_t slot = enemy->GetObjectId().slot;
         if (!isThreat) threatStarts.erase(slot);
-        const double threatSeconds = isThreat ? now - threatStarts.try_emplace(slot, now).first->second : -1;
+        if (isThreat && !threatStarts.contains(slot)) threatStarts[slot] = chance.Value() <= style.attention ? now : never;
+        const double threatSeconds = isThreat ? now - threatStarts[slot] : -1;
         glance.foes.push_back(
             {enemy->Owner().Position(), static_cast<float>(threatSeconds), isCharging, IsDoing<MKnockAbility>(*enemy)});
     }
-    while (memory.size() > 1 && memory[1].time <= now - reactionTime) memory.pop_front();
+    while (memory.size() > 1 && memory[1].time <= now - style.reactionTime) memory.pop_front();
 }
 
 void FightBot::Act(const std::vector<Foe>& foes) {
@@ -82,7 +93,7 @@ void FightBot::Act(const std::vector<Foe>& foes) {
     const float mostTurn = fastestLook * Time::UnscaledDelta();
     if (std::abs(bearing) > 25) hands->Look(Clamp(bearing, -mostTurn, mostTurn));
 
-    if (style == Style::Full && (Dodge(foes) || UseSkills(foes, target))) return;
+    if (style.usesSkills && (Dodge(foes) || UseSkills(foes, target))) return;
     if (Distance(target.position, HeroPlace()) > attackRange) return WalkTo(target.position);
     hands->Move(Vec2(0), false);
     if (MayPress()) hands->Attack();
@@ -92,7 +103,7 @@ bool FightBot::Dodge(const std::vector<Foe>& foes) {
     for (const Foe& foe : foes) {
         const Vec3 way = LevelWayTo(foe.position);
         const bool isComing =
-            foe.isCharging ? Length(way) < 6 : foe.threatSeconds >= 0 && foe.threatSeconds < 0.5f && Length(way) < 3.2f;
+            foe.threatSeconds >= 0 && (foe.isCharging ? Length(way) < 6 : foe.threatSeconds < 0.5f && Length(way) < 3.2f);
         if (!isComing || !Use<MSkillEvasionAbility>()) continue;
         Steer(Cross(Axis::up, way), false);
         return true;
@@ -139,7 +150,7 @@ bool FightBot::Use() {
 
 bool FightBot::MayPress() {
     if (Time::Unscaled() < nextPress) return false;
-    nextPress = Time::Unscaled() + pressInterval;
+    nextPress = Time::Unscaled() + style.pressInterval;
     return true;
 }
 

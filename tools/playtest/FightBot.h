@@ -6,6 +6,7 @@
 
 #include "Hands.h"
 #include "Session.h"
+#include "engine/math/Random.h"
 
 namespace Playtest {
 
@@ -13,15 +14,19 @@ namespace Playtest {
 /// old.
 class FightBot {
 public:
-    enum class Style {
-        /// Dodges, and uses whatever skills it has.
-        Full,
-        /// Only walks up and attacks.
-        Attacks,
+    struct Style {
+        /// "" is an expert, "casual" is slow and overlooks half of the blows, and "attacks" only walks up and attacks.
+        static Style Named(std::string_view name);
+
+        /// Real seconds.
+        double reactionTime = 0.2, pressInterval = 0.18;
+        /// The share of the enemies' attacks that it sees coming.
+        float attention = 1;
+        bool usesSkills = true;
     };
 
-    /// Until the level is won or lost.
-    static void Fight(Session& session, Style style = Style::Full);
+    /// Until the level is won or lost. Returns the fewest hit points that the hero had.
+    static float Fight(Session& session, Style style);
 
 private:
     struct Foe {
@@ -52,8 +57,10 @@ private:
     Style style;
     std::unique_ptr<Hands> hands = Hands::Create();
     std::deque<Glance> memory;
-    /// When each enemy that is attacking began to, by its slot.
+    /// When each enemy that is attacking began to, by its slot; never, for an attack that was overlooked.
     std::map<uint32_t, double> threatStarts;
+    /// Its own, so that the game draws the same numbers whoever plays.
+    RandomGenerator chance;
     double nextPress = 0;
 };
 

@@ -56,9 +56,11 @@ void RunCommand(Session& session, std::string_view command, std::string_view arg
     if (command == "focus" && (argument == "on" || argument == "off")) return session.SetFocus(argument == "on");
     if (command == "run") return session.Run(Amount<double>(argument));
     if (command == "ad" && argument.empty()) return session.WatchAd();
-    if (command == "fight" && argument.empty()) return FightBot::Fight(session);
-    if (command == "fight" && argument == "attacks") return FightBot::Fight(session, FightBot::Style::Attacks);
-    if (command == "campaign") return PlayCampaign(session, Amount<int>(argument));
+    if (command == "fight") return void(FightBot::Fight(session, FightBot::Style::Named(argument)));
+    if (command == "campaign") {
+        const auto [levels, style] = FirstWordAndRest(argument);
+        return PlayCampaign(session, Amount<int>(levels), FightBot::Style::Named(style));
+    }
     if (command == "monkey") return PlayMonkey(session, Amount<double>(argument), seed);
     if (command == "shot" && !argument.empty()) return session.Shot(std::string(argument));
     if (command == "read") return Read(session, argument);

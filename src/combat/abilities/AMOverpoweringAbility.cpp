@@ -1,11 +1,14 @@
 #include "combat/abilities/AMOverpoweringAbility.h"
 
 #include "combat/character/MCharacter.h"
+#include "combat/character/MCharacterTarget.h"
 
 namespace MCharacterController {
 
 void AMOverpoweringAbility::Describe(Type<AMOverpoweringAbility>& type) {
-    type.Base<AMCharacterSkillAbility>().Field("mDamage", &AMOverpoweringAbility::mDamage);
+    type.Base<AMCharacterSkillAbility>()
+        .Field("mDamage", &AMOverpoweringAbility::mDamage)
+        .Field("hitsBystanders", &AMOverpoweringAbility::hitsBystanders);
 }
 
 void AMOverpoweringAbility::Active(int slot) {
@@ -20,6 +23,13 @@ void AMOverpoweringAbility::Deactive(bool forceStop) {
     mCharacter->SetIsImmortal(false);
     mCharacter->SetIsImmunity(false);
     mCharacter->ResetRootMotionUseWithBackup();
+}
+
+std::vector<Ref<MCharacter>> AMOverpoweringAbility::Victims() const {
+    std::vector<Ref<MCharacter>> victims{mCharacter->Target()};
+    if (hitsBystanders && mCharacter->CharacterTarget()) victims = mCharacter->CharacterTarget()->targetables;
+    std::erase_if(victims, [](const Ref<MCharacter>& victim) { return !victim || victim->IsDead(); });
+    return victims;
 }
 
 void AMOverpoweringAbility::KnockDown(MCharacter& target, Vec3 hitPoint) const {

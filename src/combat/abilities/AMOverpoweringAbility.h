@@ -19,10 +19,14 @@ public:
     bool CanDeactiveInternal() const override { return true; }
 
 protected:
+    /// Those whom its blow may strike.
+    std::vector<Ref<MCharacter>> Victims() const;
     void KnockDown(MCharacter& target, Vec3 hitPoint) const;
 
 private:
     MDamage mDamage;
+    /// Strikes any opponent, and not only the target.
+    bool hitsBystanders = false;
 };
 
 }  // namespace MCharacterController

@@ -39,8 +39,9 @@ void MBossGorvaldRageAbility::Active(int slot) {
     mCharacter->CharacterAnim().OnAnimTriggerExitEvent.Add(this, &MBossGorvaldRageAbility::OnExitMark);
 
     const Vec3 position = mCharacter->Owner().Position();
-    const Ref<MCharacter> target = mCharacter->Target();
-    if (target && Distance(position, target->Owner().Position()) <= damageRange) KnockDown(*target, position);
+    for (const Ref<MCharacter>& victim : Victims()) {
+        if (Distance(position, victim->Owner().Position()) <= damageRange) KnockDown(*victim, position);
+    }
     if (rageMMF) rageMMF->Play();
 }
 

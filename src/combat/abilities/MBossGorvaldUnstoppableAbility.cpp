@@ -46,8 +46,8 @@ void MBossGorvaldUnstoppableAbility::OnMovementHit(Collider& collider, Vec3, Vec
                                                    const HitStability& stability) {
     if (!canHit || stability.isStable || stability.isValidStep) return;
 
-    const Ref<MCharacter> target = mCharacter->Target();
-    if (!hasStruck && target && &target->Owner() == &collider.Owner()) {
+    const Ref<MCharacter> target = collider.Owner().GetComponent<MCharacter>();
+    if (!hasStruck && target && std::ranges::count(Victims(), target) > 0) {
         hasStruck = true;
         KnockDown(*target, point);
         if (hitTargetMMF) hitTargetMMF->Play(point);

@@ -5,6 +5,7 @@
 #include "combat/levels/LevelMapAsset.h"
 #include "combat/player/MPlayerController.h"
 #include "economy/skills/SkillManager.h"
+#include "engine/async/Tween.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/Templates.h"
@@ -18,6 +19,7 @@ void LevelController::Describe(Type<LevelController>& type) {
         .Field("playerSpawnerTrans", &LevelController::playerSpawnerTrans)
         .Field("overridePreviewCM", &LevelController::overridePreviewCM)
         .Field("previewCM", &LevelController::previewCM)
+        .Field("previewTurn", &LevelController::previewTurn)
         .Field("onProgressChangeValueEvent", &LevelController::onProgressChangeValueEvent);
 }
 
@@ -63,6 +65,15 @@ void LevelController::SetupPlayer() {
     playerController->ActiveObject(true);
     playerController->ActiveControl(false);
     playerController->OnDeadEvent.Add(this, &LevelController::LoseLevel);
+    // Only his body turns: his own camera keeps looking the way that he will start.
+    playerController->Motor().SetRotation(spawn->Rotation() * AngleAxis(previewTurn, Axis::up));
+}
+
+void LevelController::TurnPlayerBack() {
+    if (!playerController || previewTurn == 0) return;
+    TweenValue(*this, 0, -previewTurn, {.duration = 0.2f}, [this, posed = playerController->Motor().Rotation()](float turn) {
+        playerController->Motor().SetRotation(posed * AngleAxis(turn, Axis::up));
+    });
 }
 
 Task<bool> LevelController::CreateLevelAsync(int) {
@@ -92,6 +103,7 @@ void LevelController::StartLevel() {
     UpdateStage();
     SetupPlayerSkills();
     SetPlayerControl(true);
+    TurnPlayerBack();
 }
 
 void LevelController::PauseLevel() {

@@ -57,6 +57,7 @@ private:
 
     void SetupStages();
     void SetupPlayer();
+    void TurnPlayerBack();
     void SetPlayerControl(bool active);
 
     std::shared_ptr<const LevelMapAsset> levelMapAsset;
@@ -65,6 +66,8 @@ private:
     bool overridePlayerSpawner = true, overridePreviewCM = true;
     Ref<SceneObject> playerSpawnerTrans;
     Ref<VirtualCamera> previewCM;
+    /// Degrees by which the hero is turned until the level starts, so that the preview shows his face.
+    float previewTurn = 0;
     Event<float, float> onProgressChangeValueEvent;
 
     bool isInitialized = false;

@@ -28,7 +28,7 @@ bool MPlayerTarget::TrySearchTarget(Vec3 cPos, Vec3 cLookDir, Ref<MCharacter>& f
 }
 
 void MPlayerTarget::Search() {
-    if (targetLock) return;
+    if (targetLock || !mCharacter->control_Active) return;
     if (currentSearchSkillFrame > 0) {
         --currentSearchSkillFrame;
         return;

@@ -240,6 +240,14 @@ TEST(HeroFight, ARushThatBrushesPastItsTargetStrikesOnceAndGoesOn) {
     EXPECT_GT(PlaceOf(arena.Hero()).z, 5);
 }
 
+TEST(HeroFight, ShockBurstKnocksDownThoseBehindHimToo) {
+    Arena arena;
+    arena.Dummy("bruiser", {0, 0, 2});
+    MCharacter& behind = arena.Dummy("bruiser", {0, 0, -3});
+    Tap(arena, "3");
+    EXPECT_TRUE(Reaches(arena, behind, "Knocked", 1));
+}
+
 TEST(HeroFight, EachEnemyFindsAndHurtsHim) {
     for (const char* kind : {"thug", "bruiser", "guard", "gorvald"}) {
         Arena arena;
