@@ -134,7 +134,7 @@ void PlayMonkey(Session& session, double seconds, uint64_t seed) {
 
     Input::ReleaseAll();
     session.Run(1);
-    if (IsLevelRunning()) FightBot::Fight(session);
+    if (IsLevelRunning()) FightBot::Fight(session, {});
     GoHome(session);
     session.Click("Play");
     session.WatchAd();
