@@ -83,8 +83,8 @@ float AMHitAbility::CalHitHeight(const SceneObject& trans, const MDamage& damage
 }
 
 void AMHitAbility::ShowHit(const MCharacter& character, const MDamage& damage) {
-    character.Anim().SetFloat(MCharacterAnim::animParam_HitAngle, CalHitAngle(character.Trans(), damage));
-    character.Anim().SetFloat(MCharacterAnim::animParam_HitHeight, CalHitHeight(character.Trans(), damage));
+    character.Anim().SetFloat(MCharacterAnim::animParam_HitAngle, CalHitAngle(character.Owner(), damage));
+    character.Anim().SetFloat(MCharacterAnim::animParam_HitHeight, CalHitHeight(character.Owner(), damage));
 }
 
 }  // namespace MCharacterController

@@ -47,8 +47,9 @@ void MJumpAbility::Deactive(bool forceStop) {
 void MJumpAbility::ShowUpwardSpeed(float deltaTime) {
     constexpr float dampingTime = 0.1f;
     animParam_AbilityFloatData = mCharacter->physics_LocalVelocityY;
-    if (IsShown())
+    if (IsShown()) {
         mCharacter->CharacterAnim().SetParam_AbilityFloatData(animParam_AbilityFloatData, deltaTime, dampingTime);
+    }
 }
 
 void MJumpAbility::OnClipEvent(const std::string& eventName) {

@@ -74,10 +74,10 @@ void MKnockAbility::GetUp() {
 int MKnockAbility::GetUpVariant() const {
     const Ref<MCharacter> target = mCharacter->Target();
     if (!target) return isKnockUpface ? -1 : 1;
-    const Vec3 position = target->Trans().Position();
-    if (!MDamageExtension::IsFront(mCharacter->Trans(), position)) return isKnockUpface ? -2 : 2;
+    const Vec3 position = target->Owner().Position();
+    if (!MDamageExtension::IsFront(mCharacter->Owner(), position)) return isKnockUpface ? -2 : 2;
     if (!isKnockUpface) return 1;
-    return Distance(position, mCharacter->Trans().Position()) <= closeTargetDistance ? 0 : -1;
+    return Distance(position, mCharacter->Owner().Position()) <= closeTargetDistance ? 0 : -1;
 }
 
 }  // namespace MCharacterController

@@ -66,8 +66,9 @@ void MReactionAbility::OnExitMark(const AnimatorStateInfo&, const MAnimatorEvent
 void MReactionAbility::ShowWeb(bool shown) const {
     if (!veltrixWeb) return;
     veltrixWeb->SetActive(shown);
-    if (const auto animator = veltrixWeb->GetComponent<Animator>(); shown && animator)
+    if (const auto animator = veltrixWeb->GetComponent<Animator>(); shown && animator) {
         animator->SetTrigger(animParam_Hit);
+    }
 }
 
 }  // namespace MCharacterController

@@ -117,8 +117,9 @@ void MSkillBasicAbility::AttackStart() {
 }
 
 void MSkillBasicAbility::ReconsiderTarget() {
-    if (autoChangeTargetWhenDead && mCharacter->Target()->IsDead())
+    if (autoChangeTargetWhenDead && mCharacter->Target()->IsDead()) {
         TargetNearest(std::numeric_limits<float>::infinity());
+    }
 
     const float reach = mCharacter->MeleeManager()->currentAttackRange;
     if (autoChangeTargetWhenOutOfRange &&

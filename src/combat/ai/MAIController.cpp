@@ -33,7 +33,7 @@ void MAIController::BeforeCharacterUpdate(float /*deltaTime*/) {
 void MAIController::BehaviourInit() {
     activableBehaviourStack.clear();
     for (size_t i = 0; i < behaviours.size(); ++i) {
-        if (behaviours[i]) behaviours[i]->Initialized(*this, static_cast<int>(i));
+        if (behaviours[i]) behaviours[i]->Initialized(*this, int(i));
     }
 }
 

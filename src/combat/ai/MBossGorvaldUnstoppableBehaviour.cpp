@@ -11,7 +11,7 @@ void MBossGorvaldUnstoppableBehaviour::Active() {
     mAIController->TryGetAbilities(charge);
     if (charge) {
         charge->SetCustomActive(true);
-        mAIController->TryActiveAbilities(charge, false, false, false);
+        mAIController->TryActiveAbilities(charge);
     }
     Finish();
 }

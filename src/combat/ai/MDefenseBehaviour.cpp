@@ -25,7 +25,7 @@ void MDefenseBehaviour::OnPrepareReceiveDamage() {
         (mReactionAbility && mReactionAbility->IsActive()) || (mKnockAbility && mKnockAbility->IsActive());
     if (!mMeleeManager || !isWaittingToActive || isReeling) return;
     if (isDefensing) return SetGuard(true);
-    if (Random::Value() * 100 > static_cast<float>(mMeleeManager->currentDefenseChance)) return;
+    if (Random::Value() * 100 > float(mMeleeManager->currentDefenseChance)) return;
     StartTimer(*this, actionTime, [this] { SetGuard(false); });
     SetGuard(true);
     Reset();

@@ -47,8 +47,9 @@ bool MCharacter::TryActiveAbilities(Ref<AMCharacterAbility> ability, bool ignore
     if (!ignoreCheckCanActive && !ability->CanActive()) return false;
 
     if (!ability->IsActive()) {
-        if (!ignoreCheckBlock && IsBlocked(*ability, ignoreCheckPriority || ability->IgnoreCheckPriority()))
+        if (!ignoreCheckBlock && IsBlocked(*ability, ignoreCheckPriority || ability->IgnoreCheckPriority())) {
             return false;
+        }
         StopAbilitiesFor(*ability);
         const auto slot = std::ranges::find_if(activeCharacterAbilities, [&](const auto& running) {
             return running && running->Priority() <= ability->Priority();

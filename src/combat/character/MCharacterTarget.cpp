@@ -39,8 +39,9 @@ void MCharacterTarget::Initialized() {
 void MCharacterTarget::FindTargetables() {
     targetables.clear();
     for (const std::string& tag : targetTags) {
-        for (const Ref<MCharacter>& character : MCharacterManager::Instance()->CharactersTagged(tag))
+        for (const Ref<MCharacter>& character : MCharacterManager::Instance()->CharactersTagged(tag)) {
             AddTargetable(*character);
+        }
     }
 }
 
@@ -64,8 +65,9 @@ bool MCharacterTarget::TrySearchTarget(Vec3 cPos, Vec3 cLookDir, Ref<MCharacter>
         const TargetMeasures measures = TargetCalculation(cPos, cLookDir, *candidate);
         if (measures.angle < minFieldAngle || measures.angle > maxFieldAngle) continue;
         if (measures.distanceSquared < minFieldDis * minFieldDis ||
-            measures.distanceSquared > maxFieldDis * maxFieldDis)
+            measures.distanceSquared > maxFieldDis * maxFieldDis) {
             continue;
+        }
         const std::optional<float> score = Score(searchTargetType, measures);
         if (!score || (found && *score >= best)) continue;
         found = candidate;
@@ -95,8 +97,9 @@ void MCharacterTarget::DropDestroyedTargetables() {
 }
 
 void MCharacterTarget::AddTargetable(MCharacter& character) {
-    if (mCharacter != &character && std::ranges::count(targetables, Ref<MCharacter>(character)) == 0)
+    if (mCharacter != &character && std::ranges::count(targetables, Ref<MCharacter>(character)) == 0) {
         targetables.emplace_back(character);
+    }
 }
 
 }  // namespace MCharacterController

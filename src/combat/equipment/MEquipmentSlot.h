@@ -1,7 +1,7 @@
 #pragma once
 
+#include "combat/character/IMEquipmentEventListener.h"
 #include "combat/character/MBodyPart.h"
-#include "combat/equipment/IMEquipmentEventListener.h"
 
 namespace MCharacterController {
 

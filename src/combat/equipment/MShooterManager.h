@@ -1,8 +1,8 @@
 #pragma once
 
 #include "combat/character/IMCharacterComponent.h"
+#include "combat/character/IMEquipmentEventListener.h"
 #include "combat/character/MDamage.h"
-#include "combat/equipment/IMEquipmentEventListener.h"
 #include "combat/melee/MHitProperties.h"
 
 namespace MCharacterController {

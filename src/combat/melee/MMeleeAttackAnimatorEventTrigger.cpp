@@ -38,8 +38,9 @@ void MMeleeAttackAnimatorEventTrigger::OnStateUpdate(Animator&, const AnimatorSt
     }
     if (!isCheckedDamage && percent >= checkDamage) CheckDamage();
     if (isAttacking && percent >= attackCompleted) Complete();
-    if (trackData.enableTrack && isTracking != (trackData.startTrack <= percent && percent < trackData.endTrack))
+    if (trackData.enableTrack && isTracking != (trackData.startTrack <= percent && percent < trackData.endTrack)) {
         SetTracking(!isTracking);
+    }
     if (!isPerfectDodge && percent >= perfectDodgeNormalize) PerfectDodge();
 }
 

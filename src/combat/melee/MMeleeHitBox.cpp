@@ -52,7 +52,7 @@ void MMeleeHitBox::OnDrawGizmos() {
     if (!box) return;
     const Color color = hitBoxType == MHitBoxType::Damage   ? Color{0, 1, 0, 0.5f}
                         : hitBoxType == MHitBoxType::Recoil ? Color{1, 0, 0, 0.5f}
-                                                            : Color{1, 235 / 255.f, 4 / 255.f, 0.5f};
+                                                            : Color{1, 235 / 255.0f, 4 / 255.0f, 0.5f};
     Gizmos::Box(Bounds::FromCenter(box->center, box->size), color, box->Owner().DrawMatrix());
 }
 

@@ -78,8 +78,9 @@ void MMeleeManager::Initialized() {
         equipment->OnEquipEvent.Add(this, &MMeleeManager::OnEquipEvent);
         equipment->OnUnequipEvent.Add(this, &MMeleeManager::OnUnequipEvent);
     }
-    if (const auto character = Owner().GetComponent<MCharacter>())
+    if (const auto character = Owner().GetComponent<MCharacter>()) {
         character->OnResetCharacterEvent.Add(this, [this] { inRecoil = false; });
+    }
 }
 
 void MMeleeManager::TakeOver(const Ref<MMeleeAttackObject>& attackObject, bool active) {

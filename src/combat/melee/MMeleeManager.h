@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "combat/character/IMCharacterComponent.h"
+#include "combat/character/IMEquipmentEventListener.h"
 #include "combat/character/IMMeleeFighter.h"
-#include "combat/equipment/IMEquipmentEventListener.h"
 #include "combat/melee/MHitProperties.h"
 #include "combat/melee/MMeleeAttackObject.h"
 #include "combat/melee/MMeleeAttackParamsAsset.h"

@@ -46,7 +46,7 @@ void MPathfinding_NavigationAbility::Steer(Vec2& movement, float& yawAngle, floa
     const Vec3 up = rotation * Axis::up, velocity = navMeshAgent->Velocity(), local = Inverse(rotation) * velocity;
     // A speed up to 1 is the stick's strength, and the rest is the sprint.
     const Vec2 planar(local.x, local.z), stick = ClampLength(planar, 1);
-    mCharacter->input_Speed = std::max(Length(planar) - 1, 0.f);
+    mCharacter->input_Speed = std::max(Length(planar) - 1, 0.0f);
     if (mCharacter->control_MovementType == MovementType::ThirdPersonCombat) {
         movement += MPlayerLook::Cal_MovementCombat(stick);
         yawAngle += MPlayerLook::Cal_YawAngleCombat(stick, up, rotation, Normalized(velocity));

@@ -21,8 +21,9 @@ bool StateMachine::Transition::IsOpen(std::span<const float> parameters, Trigger
 
 const StateMachine::Transition* StateMachine::NextTransition(int state, float time, std::span<const float> parameters,
                                                              TriggerSet pulled) const {
-    for (const Transition& transition : states[state].transitions)
+    for (const Transition& transition : states[state].transitions) {
         if (time >= transition.exitTime && transition.IsOpen(parameters, pulled)) return &transition;
+    }
     for (const Transition& transition : anyStateTransitions) {
         if (!transition.IsOpen(parameters, pulled)) continue;
         if (transition.target != state || transition.triggers != 0) return &transition;

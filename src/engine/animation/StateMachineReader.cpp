@@ -49,14 +49,17 @@ private:
 
     template <class Read>
     void EachMember(const Json& json, const Read& read) {
-        for (const auto& member : json.AsObject())
+        for (const auto& member : json.AsObject()) {
             reader.Within(member.first, [&] { read(member.first, member.second); });
+        }
     }
 
     static void AllowOnly(const Json& json, std::initializer_list<std::string_view> names) {
-        for (const auto& member : json.AsObject())
-            if (std::ranges::find(names, member.first) == names.end())
+        for (const auto& member : json.AsObject()) {
+            if (std::ranges::find(names, member.first) == names.end()) {
                 throw EngineError("there is no field \"{}\" here", member.first);
+            }
+        }
     }
 
     void ReadParameters(const Json& json) {
@@ -75,8 +78,9 @@ private:
         const auto found = std::ranges::find(machine.parameterIds, AnimatorHash(name));
         if (found == machine.parameterIds.end()) throw EngineError("there is no parameter \"{}\"", name);
         const int index = int(found - machine.parameterIds.begin());
-        if (bool(machine.triggers & Bit(index)) != isTrigger)
+        if (bool(machine.triggers & Bit(index)) != isTrigger) {
             throw EngineError("\"{}\" is {} trigger", name, isTrigger ? "no" : "a");
+        }
         return index;
     }
 
@@ -161,16 +165,18 @@ private:
     static Condition ReadCondition(int parameter, const Json& json) {
         if (!json.IsString()) {
             Condition condition{parameter};
-            for (const Json& value : OneOrMany(json))
+            for (const Json& value : OneOrMany(json)) {
                 condition.values.push_back(value.IsBool() ? float(value.AsBool()) : value.AsFloat());
+            }
             return condition;
         }
         using enum Condition::Test;
         for (const auto& [sign, test] :
              {std::pair<std::string_view, Condition::Test>{"< ", Less}, {"> ", Greater}, {"!= ", NotEqual}}) {
             if (!json.AsString().starts_with(sign)) continue;
-            if (const auto number = ParseNumber<float>(json.AsString().substr(sign.size())))
+            if (const auto number = ParseNumber<float>(json.AsString().substr(sign.size()))) {
                 return {parameter, test, {*number}};
+            }
         }
         throw EngineError(R"(expected a comparison such as "< 1", "> 1" or "!= 1")");
     }
@@ -188,8 +194,9 @@ private:
         });
         Member(json, "blend", [&](const Json& blend) {
             const std::span<const Json> names = OneOrMany(blend);
-            if (motion.clip || names.empty() || names.size() > 2)
+            if (motion.clip || names.empty() || names.size() > 2) {
                 throw EngineError("expected one or two parameters, and no clip");
+            }
             motion.parameterX = FindParameter(names[0].AsString());
             if (names.size() == 2) motion.parameterY = FindParameter(names[1].AsString());
             for (const Json& point : json.At("points").AsArray()) AddPoint(motion, point.AsArray(), names.size());
@@ -202,8 +209,9 @@ private:
         if (entry.back().IsObject()) AllowOnly(entry.back(), {"clip", "blend", "points", "speed"});
         Motion child = ReadMotion(entry.back());
         child.point = {entry[0].AsFloat(), axes == 2 ? entry[1].AsFloat() : 0};
-        if (std::ranges::find(blend.children, child.point, &Motion::point) != blend.children.end())
+        if (std::ranges::find(blend.children, child.point, &Motion::point) != blend.children.end()) {
             throw EngineError("two points lie in the same place");
+        }
         if (blend.children.size() == Motion::maxChildren) throw EngineError("too many points");
         blend.children.push_back(std::move(child));
     }

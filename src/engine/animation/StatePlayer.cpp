@@ -106,8 +106,9 @@ void StatePlayer::RaiseClipEvents() {
 }
 
 void StatePlayer::Tell(void (StateBehaviour::*handler)(Animator&, const AnimatorStateInfo&)) {
-    for (const auto& behaviour : behaviours[plays.back().state])
+    for (const auto& behaviour : behaviours[plays.back().state]) {
         Guarded([&] { (*behaviour.*handler)(animator, Info()); });
+    }
 }
 
 NodePose StatePlayer::PoseBetweenSteps(int node, float blend) const {

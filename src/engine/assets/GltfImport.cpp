@@ -167,8 +167,9 @@ private:
             }
         }
         std::vector<int> order;
-        for (int i = 0; i < std::ssize(parents); ++i)
+        for (int i = 0; i < std::ssize(parents); ++i) {
             if (parents[i] < 0) order.push_back(i);
+        }
 
         nodeIndices.resize(gltf.nodes.size());
         for (int i = 0; i < std::ssize(order); ++i) {
@@ -201,12 +202,13 @@ private:
         for (const tinygltf::AnimationChannel& channel : animation.channels) {
             const tinygltf::AnimationSampler& sampler = At(animation.samplers, channel.sampler, "sampler");
             NodeTracks& tracks = clip.tracks[At(nodeIndices, channel.target_node, "node")];
-            if (channel.target_path == "translation")
+            if (channel.target_path == "translation") {
                 ImportTrack(sampler, tracks.position, clip, MirrorPoint);
-            else if (channel.target_path == "rotation")
+            } else if (channel.target_path == "rotation") {
                 ImportTrack(sampler, tracks.rotation, clip, [this](const Vec4& v) { return ToRotation(v); });
-            else if (channel.target_path == "scale")
+            } else if (channel.target_path == "scale") {
                 ImportTrack(sampler, tracks.scale, clip, [](const Vec4& v) { return Vec3(v); });
+            }
         }
     }
 
@@ -316,8 +318,9 @@ private:
     void MeasureBounds() {
         if (model.meshes.empty()) return;
         model.bounds.min = model.bounds.max = model.meshes.front().vertices.front().position;
-        for (const ModelMesh& mesh : model.meshes)
+        for (const ModelMesh& mesh : model.meshes) {
             for (const ModelVertex& vertex : mesh.vertices) model.bounds.Include(vertex.position);
+        }
     }
 
     std::string_view file;

@@ -21,8 +21,9 @@ const AnimationClip* Model::FindClip(std::string_view name) const {
 std::vector<Mat4> Model::RestMatrices() const {
     std::vector<Mat4> matrices;
     matrices.reserve(nodes.size());
-    for (const ModelNode& node : nodes)
+    for (const ModelNode& node : nodes) {
         matrices.push_back(node.parent < 0 ? node.rest.Matrix() : matrices[node.parent] * node.rest.Matrix());
+    }
     return matrices;
 }
 

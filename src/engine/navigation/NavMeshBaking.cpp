@@ -119,8 +119,9 @@ Owned<rcCompactHeightfield, rcFreeCompactHeightfield> FindFloors(rcContext& cont
 NavMeshData NavMeshData::Bake(const SceneObject& map, const NavMeshSettings& settings) {
     std::vector<Convex> shapes;
     for (const Ref<Collider>& collider : map.GetComponentsInChildren<Collider>()) {
-        if (collider->IsEnabled() && !collider->IsTrigger())
+        if (collider->IsEnabled() && !collider->IsTrigger()) {
             collider->AppendShapes(collider->Owner().WorldMatrix(), shapes);
+        }
     }
     rcContext context(false);
     const auto floors = FindFloors(context, shapes, settings);
