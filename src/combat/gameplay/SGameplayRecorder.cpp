@@ -1,5 +1,7 @@
 #include "combat/gameplay/SGameplayRecorder.h"
 
+#include "framework/core/Saturating.h"
+
 namespace GamePlays {
 
 namespace {

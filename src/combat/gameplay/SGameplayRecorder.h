@@ -29,9 +29,4 @@ struct SLevelRecorder {
     SGameplayRecorder sGameplayRecorder;
 };
 
-/// One more, except at the largest int, which only an edited save can hold.
-inline int NextCount(int count) {
-    return count == std::numeric_limits<int>::max() ? count : count + 1;
-}
-
 }  // namespace GamePlays

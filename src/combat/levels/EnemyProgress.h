@@ -19,6 +19,9 @@ struct EnemyProgress {
         currentPercent = enemiesHp > 0 ? 1 - currentEnemiesHp / enemiesHp : 1;
     }
 
+    /// Forgives rounding: 1 - 180/300 falls just short of 0.4, and a group that missed its threshold would never wake.
+    static bool Reaches(float percent, float threshold) { return percent >= threshold - 1e-6f; }
+
     float currentPercent = 0;
     float enemiesHp = 0;
     float currentEnemiesHp = 0;

@@ -145,14 +145,10 @@ void LevelController::SetPlayerControl(bool active) {
 
 void LevelController::SetupPlayerSkills() {
     if (!playerController) return;
-    using namespace GameCores::SkillSys;
-    const Ref<SkillsData> skills = SkillsData::Instance();
+    using GameCores::SkillSys::SkillManager;
     for (int slot = 0; slot < SkillManager::skillSlotCount; ++slot) {
-        SkillIdentity skill;
-        std::shared_ptr<SkillInfoAsset> info;
-        const bool isKnown =
-            skills && skills->TryGetSkillSlot(slot, skill) && SkillManager::Instance()->TryGetSkillInfo(skill, info);
-        playerController->SetCharacterSkill(slot, isKnown ? info->skillType : "");
+        const auto info = SkillManager::SkillInfoInSlot(slot);
+        playerController->SetCharacterSkill(slot, info ? info->skillType : "");
     }
 }
 

@@ -32,7 +32,7 @@ void LevelStage::Preview() {
 }
 
 void LevelStage::TryActiveStage(float levelPercent) {
-    if (!isActiveStage && levelPercent >= activePercent) ActiveStage();
+    if (!isActiveStage && EnemyProgress::Reaches(levelPercent, activePercent)) ActiveStage();
 }
 
 void LevelStage::ActiveStage() {

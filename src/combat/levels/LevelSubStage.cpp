@@ -40,7 +40,7 @@ void LevelSubStage::Preview() {
 }
 
 void LevelSubStage::TryActiveSubStage(float stagePercent) {
-    if (!isActive && stagePercent >= activePercent) ActiveSubStage();
+    if (!isActive && EnemyProgress::Reaches(stagePercent, activePercent)) ActiveSubStage();
 }
 
 void LevelSubStage::ActiveSubStage() {

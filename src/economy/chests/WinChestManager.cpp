@@ -3,16 +3,9 @@
 #include <cmath>
 
 #include "engine/math/Random.h"
+#include "framework/core/Saturating.h"
 
 namespace GameCores::WinChestSys {
-
-namespace {
-
-void Count(SafeInt& counter) {
-    if (counter < INT32_MAX) counter = counter + 1;
-}
-
-}  // namespace
 
 void WinChestManager::Describe(Type<WinChestManager>& type) {
     type.Field("rewardCurrency", &WinChestManager::rewardCurrency)
@@ -21,13 +14,13 @@ void WinChestManager::Describe(Type<WinChestManager>& type) {
 }
 
 void WinChestManager::Setup(int levelIndex, int virtualLevelIndex) {
-    Count(Data()->showCount);
+    Data()->showCount = NextCount(Data()->showCount);
     rewardInfos.clear();
     for (int i = 0; i < maxWinChest; ++i) rewardInfos.push_back(CreateChest(i, levelIndex, virtualLevelIndex));
 }
 
 ExchangeInfo WinChestManager::CreateChest(int chestIndex, int, int) const {
-    return {rewardCurrency, chestAmounts.at(chestIndex)};
+    return {rewardCurrency, chestAmounts[chestIndex >= 0 && chestIndex < maxWinChest ? chestIndex : 0]};
 }
 
 ExchangeInfo WinChestManager::GetChest(int chestIndex) const {
@@ -37,7 +30,7 @@ ExchangeInfo WinChestManager::GetChest(int chestIndex) const {
 
 ExchangeInfo WinChestManager::OpenChest() {
     if (rewardInfos.empty()) return {rewardCurrency, 0};
-    Count(Data()->openCount);
+    Data()->openCount = NextCount(Data()->openCount);
     const float rate = std::clamp(rewardRateAC.Evaluate(Random::Value()), 0.0f, 1.0f);
     const auto drawn = rewardInfos.begin() + std::lrint(rate * static_cast<float>(rewardInfos.size() - 1));
     const ExchangeInfo chest = *drawn;

@@ -23,10 +23,10 @@ public:
     /// One of the closed chests, which go from the smallest to the largest. The index is clamped.
     ExchangeInfo GetChest(int chestIndex) const;
     ExchangeInfo OpenChest();
-
-private:
+    /// An index that names no chest gives the smallest.
     ExchangeInfo CreateChest(int chestIndex, int levelIndex, int virtualLevelIndex) const;
 
+private:
     CurrencyIdentity rewardCurrency;
     /// The same after every level.
     std::array<int64_t, maxWinChest> chestAmounts{50, 100, 300};

@@ -1,6 +1,6 @@
 #include "economy/exchange/ExchangeInfo.h"
 
-#include "economy/foundation/Amounts.h"
+#include "framework/core/Saturating.h"
 
 namespace MySystem::GameCoreSys::GameFoundation::Transaction {
 

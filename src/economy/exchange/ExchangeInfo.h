@@ -19,6 +19,10 @@ struct ExchangeInfo {
     ExchangeInfo(ItemIdentity item, SafeLong amount)
         : exchangeType(ExchangeType::Item), itemIdentity(std::move(item)), amount(amount) {}
 
+    explicit operator SafeLong() const { return amount; }
+    explicit operator CurrencyIdentity() const { return currencyIdentity; }
+    explicit operator ItemIdentity() const { return itemIdentity; }
+
     /// Whether both are about the same thing, whatever their amounts.
     bool Equals(const ExchangeInfo& other) const;
     bool Equals(const ICurrencyIdentity& currency) const;

@@ -11,6 +11,8 @@ struct PaymentInfoPack {
         return TryFindLine(paymentInfos, identity, line);
     }
     void Reset() { paymentInfos.clear(); }
+    /// Also gives up the memory, which `Reset` keeps for the next use.
+    void Dispose() { paymentInfos = ExchangeInfos(); }
 
     std::string paymentName;
     ExchangeInfos paymentInfos;

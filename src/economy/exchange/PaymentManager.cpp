@@ -39,7 +39,7 @@ bool PaymentManager::Purchase(std::string_view source, bool checkConditional, bo
             InventoryData::Instance()->TryRemoveItem(change, line.itemIdentity, line.amount, updateDisplay);
         }
     }
-    onPurchase.Raise(NamedSource(source), lines);
+    OnPurchase.Raise(NamedSource(source), lines);
     return true;
 }
 

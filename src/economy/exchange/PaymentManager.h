@@ -28,7 +28,7 @@ public:
         return Purchase(std::string(pack.paymentName), checkConditional, updateDisplay, pack.paymentInfos);
     }
 
-    OnPaymentHandle onPurchase;
+    OnPaymentHandle OnPurchase;
 };
 
 }  // namespace MySystem::GameCoreSys::GameFoundation::Payment

@@ -11,6 +11,8 @@ struct RewardInfoPack {
         return TryFindLine(rewardInfos, identity, line);
     }
     void Reset() { rewardInfos.clear(); }
+    /// Also gives up the memory, which `Reset` keeps for the next use.
+    void Dispose() { rewardInfos = ExchangeInfos(); }
 
     std::string rewardName;
     ExchangeInfos rewardInfos;

@@ -15,7 +15,7 @@ bool RewardManager::Reward(std::string_view source, bool updateDisplay, Exchange
             InventoryData::Instance()->TryAddItem(change, line.itemIdentity, line.amount, updateDisplay);
         }
     }
-    onRewarded.Raise(NamedSource(source), lines);
+    OnRewarded.Raise(NamedSource(source), lines);
     return true;
 }
 

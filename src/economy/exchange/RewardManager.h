@@ -27,7 +27,7 @@ public:
         return Reward(std::string(pack.rewardName), updateDisplay, pack.rewardInfos);
     }
 
-    OnRewardedHandler onRewarded;
+    OnRewardedHandler OnRewarded;
 };
 
 }  // namespace MySystem::GameCoreSys::GameFoundation::Reward

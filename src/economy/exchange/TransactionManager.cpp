@@ -12,7 +12,7 @@ bool TransactionManager::Trading(std::string_view source, TransactionPack pack, 
     const std::string trade = fmt::format("Trading_{}", NamedSource(source));
     PaymentManager::Instance()->Purchase(trade, false, updateDisplay, pack.paymentInfos);
     RewardManager::Instance()->Reward(trade, updateDisplay, pack.rewardInfos);
-    onTraded.Raise(NamedSource(source), pack.paymentInfos, pack.rewardInfos);
+    OnTraded.Raise(NamedSource(source), pack.paymentInfos, pack.rewardInfos);
     return true;
 }
 

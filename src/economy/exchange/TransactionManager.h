@@ -15,7 +15,7 @@ public:
     /// Takes the costs and grants the gains. Does neither when the costs cannot be paid, or a line is negative.
     bool Trading(std::string_view source, TransactionPack pack, bool updateDisplay);
 
-    OnTradeHandler onTraded;
+    OnTradeHandler OnTraded;
 };
 
 }  // namespace MySystem::GameCoreSys::GameFoundation::Transaction

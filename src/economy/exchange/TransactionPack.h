@@ -18,6 +18,11 @@ struct TransactionPack {
         paymentInfos.clear();
         rewardInfos.clear();
     }
+    /// Also gives up the memory, which `Reset` keeps for the next use.
+    void Dispose() {
+        paymentInfos = ExchangeInfos();
+        rewardInfos = ExchangeInfos();
+    }
 
     std::string transactionName;
     ExchangeInfos paymentInfos, rewardInfos;

@@ -1,31 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "elements/pool/Identity.h"
+#include "elements/pool/IdentityKey.h"
+#include "framework/core/ExtString.h"
 
 namespace MySystem::GameCoreSys::GameFoundation {
-
-/// Picks something of that kind by whichever the caller has: an id, a name, an identity or a definition.
-template <class Kind>
-class IdentityKey {
-public:
-    IdentityKey(int id) : id(id) {}
-    IdentityKey(const IIdentity<Kind>& identity) : id(identity.Id()) {}
-    IdentityKey(const std::convertible_to<std::string_view> auto& name) : id(NameHash(name)), name(name) {}
-    template <class Known>
-        requires std::is_enum_v<Known>
-    IdentityKey(Known known) : IdentityKey(Kind::NameOf(known)) {}
-
-    int Id() const { return id; }
-    /// By name when it was given a name, and else by id.
-    bool Matches(const IIdentity<Kind>& identity) const { return name ? identity == *name : identity == id; }
-
-private:
-    int id;
-    std::optional<std::string> name;
-};
 
 namespace Tag {
 
@@ -46,11 +26,8 @@ namespace Wallet {
 enum class CurrencyName { None = -1, Coin, Gold, Gem, Ruby, Dinamond, Cash };
 
 struct CurrencyKind {
+    using KnownName = CurrencyName;
     static void DescribeIdentity(auto& type, auto name, auto id) { type.Field("Id", id).Field("CurrencyName", name); }
-    static std::string NameOf(CurrencyName currency) {
-        const std::string_view name = EnumName(currency);
-        return name.empty() ? std::to_string(static_cast<int>(currency)) : std::string(name);
-    }
 };
 
 using ICurrencyIdentity = IIdentity<CurrencyKind>;
@@ -59,7 +36,7 @@ using CurrencyKey = IdentityKey<CurrencyKind>;
 class CurrencyIdentity : public Identity<CurrencyKind> {
 public:
     using Identity::Identity;
-    CurrencyIdentity(CurrencyName currency) : Identity(CurrencyKind::NameOf(currency)) {}
+    CurrencyIdentity(CurrencyName currency) : Identity(ExtString::ToText(currency)) {}
 };
 
 }  // namespace Wallet

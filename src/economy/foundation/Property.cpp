@@ -15,10 +15,6 @@ using enum PropertyType;
 
 constexpr double tiniest = std::numeric_limits<double>::denorm_min();
 
-std::string NameOf(PropertyType kind) {
-    return EnumName(kind).empty() ? std::to_string(static_cast<int>(kind)) : std::string(EnumName(kind));
-}
-
 int Sign(const auto& a, const auto& b) {
     return (a > b) - (a < b);
 }
@@ -53,11 +49,11 @@ void Property::ReadJson(const Json& json, Reader& reader) {
 
 void Property::ThrowInvalidCast(std::string_view target) const {
     throw InvalidCastError(fmt::format("Cannot cast this {0} instance into {2}, because it contains a {1} value.",
-                                       "Property", NameOf(propertyType), target));
+                                       "Property", ExtString::ToText(propertyType), target));
 }
 
 void Property::ThrowNotSupported() const {
-    throw NotSupportedError(fmt::format("The property type \"{0}\" isn't supported.", NameOf(propertyType)));
+    throw NotSupportedError(fmt::format("The property type \"{0}\" isn't supported.", ExtString::ToText(propertyType)));
 }
 
 bool Property::AsBool() const {

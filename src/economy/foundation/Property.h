@@ -33,12 +33,14 @@ public:
     template <class T>
     using ListLoad = Task<std::vector<std::shared_ptr<T>>>;
 
-    /// For tests: one that is set is called in place of its loader.
+    using LoadAssetAsyncUT = std::function<void(const std::string& address)>;
+    using LoadAssetsListAsyncUT = std::function<void(const std::string& address, bool hasCallback)>;
+    using LoadAssetsListAsyncMergeUT = std::function<void(const std::vector<std::string>& keys, bool hasCallback, MergeMode)>;
+    /// For tests, through `AppLocal`: one that is set is called in place of its loader.
     struct LoadHooks {
-        std::function<void(const std::string& address)> loadAssetAsyncUT;
-        std::function<void(const std::string& address, bool hasCallback)> loadAssetsListAsyncUT;
-        std::function<void(const std::vector<std::string>& keys, bool hasCallback, MergeMode)>
-            loadAssetsListAsyncMergeUT;
+        LoadAssetAsyncUT loadAssetAsyncUT;
+        LoadAssetsListAsyncUT loadAssetsListAsyncUT;
+        LoadAssetsListAsyncMergeUT loadAssetsListAsyncMergeUT;
     };
 
     Property() = default;
@@ -58,6 +60,9 @@ public:
     void ReadJson(const Json& json, Reader& reader);
 
     PropertyType GetPropertyType() const { return propertyType; }
+    CoalescedValueType GetCoalescedValueType() const { return coalescedValueType; }
+    /// Nothing for a number or a flag.
+    const std::optional<std::string>& StringValue() const { return stringValue; }
 
     // These throw `InvalidCastError` for a kind that has no such form. An integer is rounded to the nearest, ties to
     // even, and throws `std::overflow_error` when it does not fit.

@@ -12,6 +12,7 @@ public:
 
     const std::string& Name() const override { return tagName; }
     int Id() const override { return tagId; }
+    void SetId(int value) { tagId = value; }
 
 private:
     std::string assetName;

@@ -1,6 +1,6 @@
 #include "economy/inventory/InventoryData.h"
 
-#include "economy/foundation/Amounts.h"
+#include "framework/core/Saturating.h"
 #include "economy/inventory/InventoryManager.h"
 #include "engine/math/Random.h"
 #include "framework/networking/CheckRealTime.h"
@@ -146,13 +146,13 @@ bool InventoryData::TryCreateItemData(std::string_view, const ItemInfoAsset& inf
     stack->Initialize();
 
     itemData = itemDatas.Append(stack->instanceId, stack);
-    onItemCreated.Raise(*stack);
+    OnItemCreated.Raise(*stack);
     return true;
 }
 
 bool InventoryData::TryDeleteItemData(std::string_view, Stack itemData) {
     if (!itemData || itemData->instanceId.empty() || !itemDatas.Remove(itemData->instanceId)) return false;
-    onItemDeleted.Raise(*itemData);
+    OnItemDeleted.Raise(*itemData);
     itemData->Dispose();
     return true;
 }
@@ -181,7 +181,7 @@ bool InventoryData::IncreaseItemQuantity(std::string_view source, const StackKey
     Stack stack;
     if (!TryFindItemData(key, stack) || changeQuantity < 0) return false;
     const int64_t sum = SaturatingSum(stack->quantity, changeQuantity);
-    Store(onIncreaseItemQuantity, source, stack, changeQuantity, sum, updateDisplay);
+    Store(OnIncreaseItemQuantity, source, stack, changeQuantity, sum, updateDisplay);
     return true;
 }
 
@@ -189,12 +189,12 @@ bool InventoryData::DecreaseItemQuantity(std::string_view source, const StackKey
                                          bool updateDisplay) {
     Stack stack;
     if (!TryFindItemData(key, stack) || changeQuantity < 0 || stack->quantity < changeQuantity) return false;
-    Store(onDecreaseItemQuantity, source, stack, changeQuantity, stack->quantity - changeQuantity, updateDisplay);
+    Store(OnDecreaseItemQuantity, source, stack, changeQuantity, stack->quantity - changeQuantity, updateDisplay);
     return true;
 }
 
 void InventoryData::UpdateDisplayItemQuantity(const StackKey& key) {
-    if (Stack stack; TryFindItemData(key, stack)) onUpdateDisplayItemQuantity.Raise(*stack, stack->quantity);
+    if (Stack stack; TryFindItemData(key, stack)) OnUpdateDisplayItemQuantity.Raise(*stack, stack->quantity);
 }
 
 }  // namespace MySystem::GameCoreSys::GameFoundation::Inventory

@@ -77,9 +77,9 @@ public:
 
     /// By instance id.
     OrderedMap<std::string, Stack> itemDatas;
-    Event<ItemData&> onItemCreated, onItemDeleted;
-    ChangeItemQuantityHandler onIncreaseItemQuantity, onDecreaseItemQuantity;
-    ChangeItemQuantityDisplayValueHandler onUpdateDisplayItemQuantity;
+    Event<ItemData&> OnItemCreated, OnItemDeleted;
+    ChangeItemQuantityHandler OnIncreaseItemQuantity, OnDecreaseItemQuantity;
+    ChangeItemQuantityDisplayValueHandler OnUpdateDisplayItemQuantity;
 
 private:
     Stacks Matches(const StackKey& key) const;

@@ -33,4 +33,12 @@ private:
     void SetReferenceData(std::shared_ptr<InventoryData> record) override;
 };
 
+namespace InventoryTool {
+
+/// The item names to offer an author. There is no fixed list: content may name any item of the catalog.
+inline std::optional<std::vector<std::string>> GetItemInfoIdentities() {
+    return std::nullopt;
+}
+
+}  // namespace InventoryTool
 }  // namespace MySystem::GameCoreSys::GameFoundation::Inventory

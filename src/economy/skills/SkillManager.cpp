@@ -50,13 +50,20 @@ void SkillManager::CheckRecommendSkills() {
 }
 
 bool SkillManager::TryGetSkillInfo(const ItemKey& skill, std::shared_ptr<SkillInfoAsset>& info) const {
-    const std::shared_ptr<SkillInfoAsset>* found = skillInfos.Find(skill.Id());
+    const std::shared_ptr<SkillInfoAsset>* found = skillInfos.Find(skill.Id().value_or(0));
     info = found ? *found : nullptr;
     return info != nullptr;
 }
 
+std::shared_ptr<SkillInfoAsset> SkillManager::SkillInfoInSlot(int slotIndex) {
+    const Ref<SkillsData> skills = SkillsData::Instance();
+    std::shared_ptr<SkillInfoAsset> info;
+    if (SkillIdentity skill; skills && skills->TryGetSkillSlot(slotIndex, skill)) Instance()->TryGetSkillInfo(skill, info);
+    return info;
+}
+
 bool SkillManager::IsRecommendSkill(const ItemKey& skill) const {
-    return std::ranges::count(recommendSkills, skill.Id()) > 0;
+    return skill.Id() && std::ranges::count(recommendSkills, *skill.Id()) > 0;
 }
 
 bool SkillManager::TryGetRecommendSkill(int index, std::shared_ptr<SkillInfoAsset>& info) const {

@@ -23,6 +23,8 @@ public:
     /// By id, in the catalog's order.
     const OrderedMap<int, std::shared_ptr<SkillInfoAsset>>& SkillInfos() const { return skillInfos; }
     bool TryGetSkillInfo(const ItemKey& skill, std::shared_ptr<SkillInfoAsset>& info) const;
+    /// Null for an empty slot, for a skill that is not in the catalog, and while there is no skill record.
+    static std::shared_ptr<SkillInfoAsset> SkillInfoInSlot(int slotIndex);
 
     bool IsRecommendSkill(const ItemKey& skill) const;
     int GetRecommendSkillCount() const { return static_cast<int>(recommendSkills.size()); }

@@ -20,13 +20,13 @@ Ref<SkillsData> SkillsData::Instance() {
 }
 
 bool SkillsData::TryGetSkillData(const ItemKey& skill, std::shared_ptr<SkillData>& skillData) const {
-    const std::shared_ptr<SkillData>* found = skillDatas.Find(skill.Id());
+    const std::shared_ptr<SkillData>* found = skillDatas.Find(skill.Id().value_or(0));
     skillData = found ? *found : nullptr;
     return skillData != nullptr;
 }
 
 void SkillsData::TrySetSkillData(const ItemKey& skill, std::shared_ptr<SkillData> skillData) {
-    skillDatas[skill.Id()] = std::move(skillData);
+    if (skill.Id()) skillDatas[*skill.Id()] = std::move(skillData);
 }
 
 bool SkillsData::TryGetSkillSlot(int slotIndex, SkillIdentity& skill) const {

@@ -14,7 +14,7 @@ void UiWalletBalanceDisplay::Describe(Type<UiWalletBalanceDisplay>& type) {
 
 void UiWalletBalanceDisplay::OnEnable() {
     if (const Ref<WalletData> wallet = WalletData::Instance(); wallet && WalletManager::Instance()->IsInitialized()) {
-        wallet->onUpdateDisplayWalletBalance.Add(this, &UiWalletBalanceDisplay::Instance_OnUpdateDisplayWalletBalance);
+        wallet->OnUpdateDisplayWalletBalance.Add(this, &UiWalletBalanceDisplay::Instance_OnUpdateDisplayWalletBalance);
         if (WalletData::Entry entry; wallet->TryFindWalletBalanceData(currencyIdentity, entry)) UiUpdate(*entry);
     }
     if (loadIcon) LoadIcon();
@@ -23,7 +23,7 @@ void UiWalletBalanceDisplay::OnEnable() {
 }
 
 void UiWalletBalanceDisplay::OnDisable() {
-    if (const Ref<WalletData> wallet = WalletData::Instance()) wallet->onUpdateDisplayWalletBalance.Remove(this);
+    if (const Ref<WalletData> wallet = WalletData::Instance()) wallet->OnUpdateDisplayWalletBalance.Remove(this);
     if (walletBt) walletBt->onClick.Remove(this);
 }
 

@@ -7,6 +7,8 @@
 
 namespace MySystem::GameCoreSys::GameFoundation::Ui {
 
+using OnClickWalletBtEvent = Event<const CurrencyIdentity&>;
+
 /// Shows one currency's displayed balance and icon. Enabled before the wallet has started, it shows nothing until it is
 /// enabled again.
 class UiWalletBalanceDisplay : public Component {
@@ -14,7 +16,7 @@ public:
     static void Describe(Type<UiWalletBalanceDisplay>& type);
 
     /// Raised by the button on its own object, if there is one.
-    Event<const CurrencyIdentity&> onClickWalletBtEvent;
+    OnClickWalletBtEvent onClickWalletBtEvent;
 
 protected:
     void OnEnable() override;

@@ -1,6 +1,6 @@
 #include "economy/wallet/WalletData.h"
 
-#include "economy/foundation/Amounts.h"
+#include "framework/core/Saturating.h"
 #include "economy/wallet/WalletManager.h"
 
 namespace MySystem::GameCoreSys::GameFoundation::Wallet {
@@ -61,7 +61,7 @@ bool WalletData::TryIncreaseWalletBalanceValue(std::string_view source, const Ba
     const Entry entry = Find(currency);
     if (!entry || amount < 0) return false;
     const int64_t sum = SaturatingSum(entry->balance, amount);
-    Store(onIncreaseWalletBalance, source, entry, amount, Capped(*entry, sum), updateDisplay);
+    Store(OnIncreaseWalletBalance, source, entry, amount, Capped(*entry, sum), updateDisplay);
     return true;
 }
 
@@ -69,7 +69,7 @@ bool WalletData::TryDecreaseWalletBalanceValue(std::string_view source, const Ba
                                                bool updateDisplay) {
     const Entry entry = Find(currency);
     if (!entry || amount < 0 || entry->balance < amount) return false;
-    Store(onDecreaseWalletBalance, source, entry, amount, entry->balance - amount, updateDisplay);
+    Store(OnDecreaseWalletBalance, source, entry, amount, entry->balance - amount, updateDisplay);
     return true;
 }
 
@@ -77,7 +77,7 @@ bool WalletData::TryChangeWalletBalanceValue(std::string_view source, const Bala
                                              bool updateDisplay) {
     const Entry entry = Find(currency);
     if (!entry || amount < 0) return false;
-    Store(onChangeWalletBalance, source, entry, amount, Capped(*entry, amount), updateDisplay);
+    Store(OnChangeWalletBalance, source, entry, amount, Capped(*entry, amount), updateDisplay);
     return true;
 }
 
@@ -89,7 +89,7 @@ void WalletData::TryChangeWalletBalanceDisplayValue(const BalanceKey& currency, 
     const Entry entry = Find(currency);
     if (!entry) return;
     entry->displayBalance = displayValue;
-    onUpdateDisplayWalletBalance.Raise(*entry, displayValue);
+    OnUpdateDisplayWalletBalance.Raise(*entry, displayValue);
 }
 
 void WalletData::TryIncreaseWalletBalanceDisplayValue(const BalanceKey& currency, int64_t amount) {

@@ -56,8 +56,8 @@ public:
     void EncodeWalletBalanceDatas();
 
     OrderedMap<int, Entry> walletBalanceDatas;
-    ChangeWalletBalanceValueHandler onIncreaseWalletBalance, onDecreaseWalletBalance, onChangeWalletBalance;
-    ChangeWalletBalanceDisplayValueHandler onUpdateDisplayWalletBalance;
+    ChangeWalletBalanceValueHandler OnIncreaseWalletBalance, OnDecreaseWalletBalance, OnChangeWalletBalance;
+    ChangeWalletBalanceDisplayValueHandler OnUpdateDisplayWalletBalance;
 
 private:
     Entry Find(const BalanceKey& currency) const;

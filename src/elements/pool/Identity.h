@@ -48,6 +48,7 @@ public:
 
     const std::string& Name() const override { return name; }
     int Id() const override { return id; }
+    void SetId(int value) { id = value; }
 
     static void Describe(Type<Identity>& type) {
         if constexpr (requires { Kind::DescribeIdentity(type, &Identity::name, &Identity::id); }) {

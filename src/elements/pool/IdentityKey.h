@@ -19,6 +19,10 @@ public:
     IdentityKey(std::string_view name) {
         if (!name.empty()) key = name;
     }
+    /// For a kind that lists its well-known names in the enumeration `Kind::KnownName`.
+    template <class Known>
+        requires std::is_enum_v<Known> && std::same_as<Known, typename Kind::KnownName>
+    IdentityKey(Known known) : IdentityKey(EnumName(known)) {}
     IdentityKey(std::nullptr_t) {}
     IdentityKey(const IIdentity<Kind>& identity) : key(identity.Id()) {}
     template <std::derived_from<IIdentity<Kind>> T>

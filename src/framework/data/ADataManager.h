@@ -17,7 +17,7 @@ public:
     /// Starts a new record when neither the file nor its backup can be read.
     bool LoadData() {
         if (IsBusy()) return false;
-        Raised loading(isLoadingData);
+        Raised loading(*this, isLoadingData);
         const LoadDataResult<T2> result = DataUtilities::LoadData<T2>(FileName());
         loading.Lower();
         Adopt(result);
@@ -26,13 +26,13 @@ public:
 
     bool SaveData() {
         if (IsBusy()) return false;
-        const Raised saving(isSavingData);
+        const Raised saving(*this, isSavingData);
         return DataUtilities::SaveData(FileName(), this->data.get()).IsCompleted();
     }
 
     Task<bool> TLoadData() {
         if (IsBusy()) co_return false;
-        Raised loading(isLoadingData);
+        Raised loading(*this, isLoadingData);
         const LoadDataResult<T2> result = co_await DataUtilities::TLoadData<T2>(FileName());
         loading.Lower();
         Adopt(result);
@@ -41,7 +41,7 @@ public:
 
     Task<bool> TSaveData() {
         if (IsBusy()) co_return false;
-        const Raised saving(isSavingData);
+        const Raised saving(*this, isSavingData);
         const SaveDataResult result = co_await DataUtilities::TSaveData(FileName(), this->data);
         co_return result.IsCompleted();
     }
@@ -54,14 +54,18 @@ protected:
     bool isSavingData = false;
 
 private:
-    /// Holds a flag up until it is lowered or its scope is left, even by an exception or a cancelled task.
+    /// Holds a flag up until it is lowered or its scope is left, even by an exception or a cancelled task. A task can
+    /// outlive the manager, whose flag is then left alone.
     class Raised {
     public:
-        explicit Raised(bool& flag) : flag(flag) { flag = true; }
+        Raised(const Object& owner, bool& flag) : owner(owner.GetObjectId()), flag(flag) { flag = true; }
         ~Raised() { Lower(); }
-        void Lower() { flag = false; }
+        void Lower() {
+ if (owner.IsAlive()) flag = false;
+ }
 
     private:
+        ObjectId owner;
         bool& flag;
     };
 

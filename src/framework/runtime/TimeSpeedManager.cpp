@@ -36,6 +36,7 @@ void TimeSpeedManager::ResetTimeScale() {
     currentTimeScale = prevTimeScale = 1;
     Time::SetScale(1);
     if (const auto feedback = FeedbackTimeManager::Current()) feedback->Reset();
+    if (isUnfocused) SetScaleWithFeedback(0);
 }
 
 void TimeSpeedManager::PauseTimeScale(bool pause) {
@@ -46,7 +47,7 @@ void TimeSpeedManager::PauseTimeScale(bool pause) {
         SetScaleWithFeedback(0);
     } else if (isPausing) {
         currentTimeScale = prevTimeScale;
-        Unfreeze(currentTimeScale);
+        if (!isUnfocused) Unfreeze(currentTimeScale);
     }
     isPausing = pause;
 }

@@ -6,7 +6,8 @@
 
 namespace MySystem {
 
-/// Owns the time scale for the game's pauses, and keeps the feedback effects' time manager in step with it.
+/// Owns the time scale for the game's pauses, and keeps the feedback effects' time manager in step with it. Without
+/// the focus the game stands still, even through a reset or the end of a pause.
 class TimeSpeedManager : public ASingleton<TimeSpeedManager> {
 public:
     static void Describe(Type<TimeSpeedManager>& type);

@@ -53,6 +53,10 @@ public:
     void SetValue(Plain plain);
     /// Scrambles the same value under a new key.
     SafeValue ReEncode() { return *this = SafeValue(Value()); }
+    /// Tampering is not detected, only made harder, so there is nothing to check.
+    void Verify() const
+        requires std::same_as<Plain, bool>
+    {}
 
     bool IsInitialized() const { return isInitialized; }
     void SetIsInitialized(bool initialized) { isInitialized = initialized; }

@@ -17,22 +17,31 @@ struct Statics {
     Event<> onApplicationFocus_True, onApplicationFocus_False, onSaveData;
 };
 
-/// Gives a start-up step three seconds, and logs how it fared. Its failure never reaches the caller.
-Task<> TAwaitStep(std::string_view title, Task<> step) {
+enum class StepStatus { Running, Completed, Faulted };
+
+/// Gives a start-up step three seconds. Its failure is logged, and never reaches the caller.
+Task<StepStatus> TAwaitStep(auto step) {
     const double deadline = Time::Unscaled() + 3;
     co_await Until([&] { return step.IsDone() || Time::Unscaled() >= deadline; });
-    Log::Info("{}\n{}", title, ExtString::ToText(step.IsDone()));
-    if (step.IsDone()) Guarded([&] { step.Result(); });
+    if (!step.IsDone()) co_return StepStatus::Running;
+    co_return Guarded([&] { step.Result(); }) ? StepStatus::Completed : StepStatus::Faulted;
 }
 
-Task<> TInitEngineServices() {
+Task<> TOpenPreferences() {
     // The first use of the preference store reads its file.
     Preferences::Flush();
     co_return;
 }
 
+Task<> TInitEngineServices() {
+    const StepStatus status = co_await TAwaitStep(TOpenPreferences());
+    Log::Info("Engine services initialisation:\nPreference store\n{}", EnumName(status));
+}
+
 Task<> TInitAssetAddress() {
-    co_await Assets::LoadAsync<ProjectSettings>("settings/project");
+    const std::string key = "settings/project";
+    const StepStatus status = co_await TAwaitStep(Assets::LoadAsync<ProjectSettings>(key));
+    Log::Info("Asset loading: {}\n{}", key, ExtString::ToText(status != StepStatus::Running));
 }
 
 bool IsOnPhone() {
@@ -96,8 +105,7 @@ void GameManager::Initialize() {
 Task<> GameManager::TInitialize() {
     Log::Info("GameManager - TInitialize Start");
     co_await Delay(1, Clock::Unscaled);
-    co_await All(TAwaitStep("Engine services started:", TInitEngineServices()),
-                 TAwaitStep("Asset loading started:", TInitAssetAddress()));
+    co_await All(TInitEngineServices(), TInitAssetAddress());
     StartLoad();
     ProcessLoad();
     EndLoad();

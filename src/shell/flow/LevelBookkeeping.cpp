@@ -1,6 +1,7 @@
 #include "shell/flow/LevelBookkeeping.h"
 
 #include "engine/core/TypeName.h"
+#include "framework/core/Saturating.h"
 
 namespace GameFlows::MainFlow {
 

@@ -112,16 +112,20 @@ void HeroTabSkill::SetMode(TabSkillType mode) {
 void HeroTabSkill::SelectSkill(const SkillIdentity& skill) {
     if (tabSkillType == TabSkillType::Equip && currentSelectSkillSlotIndex >= 0) {
         currentSelectedSkillIdentity = skill;
-        PlaceSelectedSkill(currentSelectSkillSlotIndex);
+        SelectSkillSlotCase2(currentSelectSkillSlotIndex);
     } else {
-        currentSelectedSkillIdentity = IsCurrentSelectedSkill(skill) ? SkillIdentity() : skill;
+        SelectSkillCase1(skill);
     }
     UiUpdate();
 }
 
+void HeroTabSkill::SelectSkillCase1(const SkillIdentity& skill) {
+    currentSelectedSkillIdentity = IsCurrentSelectedSkill(skill) ? SkillIdentity() : skill;
+}
+
 void HeroTabSkill::SelectSkillSlot(int slotIndex) {
     if (currentSelectedSkillIdentity.Id() != 0) {
-        PlaceSelectedSkill(slotIndex);
+        SelectSkillSlotCase2(slotIndex);
     } else if (currentSelectSkillSlotIndex < 0) {
         currentSelectSkillSlotIndex = slotIndex;
     } else {
@@ -133,7 +137,7 @@ void HeroTabSkill::SelectSkillSlot(int slotIndex) {
     UiUpdate();
 }
 
-void HeroTabSkill::PlaceSelectedSkill(int slotIndex) {
+void HeroTabSkill::SelectSkillSlotCase2(int slotIndex) {
     SkillsData& skills = *SkillsData::Instance();
     const SkillIdentity displaced = SkillInSlot(slotIndex);
     if (IsCurrentSelectedSkill(displaced)) {

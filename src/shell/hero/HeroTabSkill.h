@@ -6,6 +6,7 @@
 #include "shell/hero/UiHeroSkillBt.h"
 #include "shell/hero/UiHeroSkillSlotBt.h"
 #include "shell/ui/UiButtonActive.h"
+#include "shell/menus/SkillVideo.h"
 
 namespace GameFlows::MainFlow::Ui::MenuHero {
 
@@ -51,7 +52,10 @@ public:
 private:
     void SetMode(TabSkillType mode);
     void UiUpdateProperties();
-    void PlaceSelectedSkill(int slotIndex);
+    /// Selects the skill, or deselects it if it is the selected one.
+    void SelectSkillCase1(const SkillIdentity& skill);
+    /// Puts the selected skill into the slot, if it is owned, or takes it out if it is there already.
+    void SelectSkillSlotCase2(int slotIndex);
     void Deselect();
 
     std::shared_ptr<Sprite> heroSkillBgCantOpenSpr, heroSkillBgCanOpenSpr, heroSkillBgOpenedSpr;

@@ -5,23 +5,13 @@
 #include "economy/skills/SkillManager.h"
 #include "engine/async/Tween.h"
 #include "shell/hud/CurrentHero.h"
+#include "shell/menus/CatalogViews.h"
 
 namespace GameFlows::MainFlow::Ui::GamePlays {
 namespace {
 
-using namespace GameCores::SkillSys;
-
 constexpr float readyPunch = 0.2f;
 constexpr float readyPunchSeconds = 0.25f;
-
-std::shared_ptr<SkillInfoAsset> SkillInSlot(int slotIndex) {
-    const auto skills = SkillsData::Instance();
-    SkillIdentity identity;
-    std::shared_ptr<SkillInfoAsset> info;
-    if (skills && skills->TryGetSkillSlot(slotIndex, identity))
-        SkillManager::Instance()->TryGetSkillInfo(identity, info);
-    return info;
-}
 
 }  // namespace
 
@@ -55,15 +45,12 @@ void UiGamePlaySkillButton::OnEnable() {
     if (!mPlayerController) mPlayerController = CurrentHero();
     if (!mPlayerController) return;
 
-    const auto info = SkillInSlot(skillSlotIndex);
+    const auto info = GameCores::SkillSys::SkillManager::SkillInfoInSlot(skillSlotIndex);
     mCharacterSkillAbility = info ? mPlayerController->GetCharacterSkill(skillSlotIndex) : nullptr;
     if (!mCharacterSkillAbility) return Owner().SetActive(false);
 
     SkillUpdate();
-    if (GameCoreSys::GameFoundation::Property icon; info->TryGetProperties("Icon", icon)) {
-        icon.AsAddressableLoadAsync<Sprite>(
-            *this, [this](std::shared_ptr<Sprite> sprite) { iconImg->SetSprite(std::move(sprite)); });
-    }
+    ShowSkillIcon(info.get(), *iconImg);
     mCharacterSkillAbility->OnSkillStartCooldownEvent.Add(this, &UiGamePlaySkillButton::SkillUpdate);
     mCharacterSkillAbility->OnSkillUpdateCooldownEvent.Add(this, &UiGamePlaySkillButton::SkillUpdate);
     mCharacterSkillAbility->OnSkillStopCooldownEvent.Add(this, &UiGamePlaySkillButton::OnCooldownEnd);

@@ -15,8 +15,10 @@ void UiMenuLevelFailed::Describe(Type<UiMenuLevelFailed>& type) {
 }
 
 void UiMenuLevelFailed::AdsRevive() {
-    const auto revive = [button = reviveBtIAA] {
-        button->Deactive();
+    const auto revive = [self = Ref<UiMenuLevelFailed>(this)] {
+        // A reward that comes after the menu has been left would throw the player into a level that has not started.
+        if (!self->isOpen) return;
+        self->reviveBtIAA->Deactive();
         GetUiManager()->SwitchPanel<UiMenuPlay>([] { MainFlowManager::Instance()->ReviveLevel(); });
     };
     PluginSys::IAASys::IAAAPI::ShowAdRewarded(iaaReviveIdentity.IdKey(), revive, {});

@@ -13,6 +13,8 @@ struct UiShopSetupData {
 /// The place for a shop. Nothing opens it, and no shipped scene has one.
 class UiMenuShop : public UiSys::AUiPanel {
 public:
+    static void Describe(Type<UiMenuShop>& type) { type.Base<AUiPanel>().Field("uiShopType", &UiMenuShop::uiShopType); }
+
     void Setup(UiShopSetupData data) { uiShopType = data.uiShopType; }
 
     UiShopType uiShopType = UiShopType::None;

@@ -1,9 +1,9 @@
 #include "shell/menus/UiPlayerControls.h"
 
-#include "combat/levels/GamePlayVeltrixFighterController.h"
 #include "combat/player/MPlayerController.h"
 #include "combat/player/MPlayerLook.h"
 #include "engine/input/InputActions.h"
+#include "shell/hud/CurrentHero.h"
 
 namespace GameFlows::MainFlow::Ui {
 
@@ -12,8 +12,7 @@ void UiPlayerControls::Describe(Type<UiPlayerControls>& type) {
 }
 
 void UiPlayerControls::Hand(bool toHero) {
-    const auto levelGame = ::GamePlays::VeltrixFighter::GamePlayVeltrixFighterController::Instance();
-    const auto hero = levelGame ? levelGame->playerController : nullptr;
+    const auto hero = GamePlays::CurrentHero();
     if (!hero || !hero->IsInitialized() || !hero->control_Active) return;
     InputActionMap& actions = *inputActionAsset->FindMap("Player");
     toHero ? actions.Enable() : actions.Disable();

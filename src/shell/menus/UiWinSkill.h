@@ -2,6 +2,7 @@
 
 #include "shell/menus/CatalogViews.h"
 #include "shell/ui/UiButtonActive.h"
+#include "shell/menus/SkillVideo.h"
 
 namespace GameFlows::MainFlow::Ui {
 

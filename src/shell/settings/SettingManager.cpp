@@ -6,6 +6,7 @@
 #include "shell/app/GameManager.h"
 #include "shell/settings/AudioSettingManager.h"
 #include "shell/settings/GraphicSettingManager.h"
+#include "framework/core/Saturating.h"
 
 namespace MySystem::SettingSys {
 
@@ -26,7 +27,7 @@ void SettingManager::FinishData() {
     AudioSetting::AudioSettingManager::Instance()->Initialize();
     Haptics::SetEnabled(data->enableVibration);
 
-    if (data->game_ActiveCount < INT32_MAX) ++data->game_ActiveCount;
+    data->game_ActiveCount = NextCount(data->game_ActiveCount);
     isNewPlayer = data->game_ActiveCount < 2;
     lastActiveTime = CheckRealTime::GetDateTime_Local();
     offlineTime_Ticks = (lastActiveTime - DateTime{data->game_LastOpenTime_Ticks}).ticks;

@@ -184,10 +184,9 @@ Task<Ref<AUiPanel>> UiManager::TLoadUi(std::string assetReference) {
     if (assetReference.empty()) co_return nullptr;
     if (loadedAssets.contains(assetReference)) co_return LoadedPanelOf(*loadedAssets[assetReference]);
 
-    const Ref<UiManager> self = this;
     co_await NextFrame();
     Ref<SceneObject> asset;
-    if (!self || !Guarded([&] { asset = LoadTemplate(assetReference); })) co_return nullptr;
+    if (!Guarded([&] { asset = LoadTemplate(assetReference); })) co_return nullptr;
     const auto original = asset->GetComponent<AUiPanel>();
     if (!original) {
         Log::Warning("{} has no AUiPanel", assetReference);

@@ -17,7 +17,10 @@ ExchangeInfo KeyLine(int64_t amount) {
 struct Exchange : EconomyTest {
     Exchange() {
         catalog =
-            R"({"currencyInfos": [{"elementName": "Cash", "initAmount": 100}], "itemInfos": [{"elementName": "Key"}]})";
+R"({
+            "currencyInfos": [{"elementName": "Cash", "initAmount": 100}], "itemInfos": [{"elementName": "Key"}],
+            "rewardInfos": [{"elementName": "Gift", "rewardInfos": [{"currencyIdentity": "Cash", "amount": 7}]}],
+            "paymentInfos": [{"elementName": "Toll", "paymentInfos": [{"exchangeType": "Item", "itemIdentity": "Key", "amount": 2}]}]})";
         Start();
         RewardManager::Instance()->Reward("", true, {KeyLine(3)});
     }
@@ -61,14 +64,22 @@ TEST_F(Exchange, ACheckedPurchaseOrATradeTakesEverythingOrNothing) {
     EXPECT_EQ(std::pair(Cash(), Keys()), std::pair(40L, 2L));
 }
 
+TEST_F(Exchange, TheCatalogsNamedPacksArePaidAndGranted) {
+    const PaymentInfoAsset& toll = *PaymentManager::PaymentInfoAssets().front();
+    EXPECT_TRUE(PaymentManager::Instance()->Purchase(toll, true, true));
+    EXPECT_FALSE(PaymentManager::Instance()->Purchase(toll, true, true));
+    EXPECT_TRUE(RewardManager::Instance()->Reward(*RewardManager::RewardInfoAssets().front(), true));
+    EXPECT_EQ(std::pair(Cash(), Keys()), std::pair(107L, 1L));
+}
+
 TEST_F(Exchange, ATradeNamesItsSourceAtEveryLevel) {
     std::vector<std::string> sources;
     const auto note = [&](std::string_view source, auto&&...) { sources.emplace_back(source); };
-    WalletData::Instance()->onDecreaseWalletBalance.Add(note);
-    PaymentManager::Instance()->onPurchase.Add(note);
-    InventoryData::Instance()->onIncreaseItemQuantity.Add(note);
-    RewardManager::Instance()->onRewarded.Add(note);
-    TransactionManager::Instance()->onTraded.Add(note);
+    WalletData::Instance()->OnDecreaseWalletBalance.Add(note);
+    PaymentManager::Instance()->OnPurchase.Add(note);
+    InventoryData::Instance()->OnIncreaseItemQuantity.Add(note);
+    RewardManager::Instance()->OnRewarded.Add(note);
+    TransactionManager::Instance()->OnTraded.Add(note);
 
     EXPECT_TRUE(TransactionManager::Instance()->Trading(
         "", {.paymentInfos = {CashLine(100)}, .rewardInfos = {KeyLine(1)}}, true));

@@ -16,7 +16,7 @@ TEST_F(WalletTest, ChangesAreCappedOrRefusedAndReported) {
     WalletData& wallet = *WalletData::Instance();
     std::string reports;
     for (auto* event :
-         {&wallet.onIncreaseWalletBalance, &wallet.onDecreaseWalletBalance, &wallet.onChangeWalletBalance}) {
+         {&wallet.OnIncreaseWalletBalance, &wallet.OnDecreaseWalletBalance, &wallet.OnChangeWalletBalance}) {
         event->Add([&](std::string_view source, WalletBalanceData&, int64_t amount, int64_t before, int64_t after) {
             reports += fmt::format("{}{}: {} to {}; ", source, amount, before, after);
         });

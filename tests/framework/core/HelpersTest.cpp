@@ -4,6 +4,7 @@
 #include "framework/core/ExtString.h"
 #include "framework/core/PlatformUtilities.h"
 #include "framework/core/Pool.h"
+#include "framework/core/Pools.h"
 #include "framework/core/SerializedDictionary.h"
 #include "framework/data/IData.h"
 #include "support/TestApp.h"
@@ -110,6 +111,22 @@ TEST(Pool, AHandleGivesItsObjectBackOnce) {
     pool.Get(taken).Dispose();
     EXPECT_EQ(pool.Get(), taken);
     EXPECT_EQ(pool.Get(), 2);
+}
+
+TEST(Pools, ABuilderComesBackEmptyWithItsRoom) {
+    Pools::PoolStringBuilder().Release(std::string(500, 'x'));
+    const std::string builder = Pools::PoolStringBuilder().Get();
+    EXPECT_EQ(builder, "");
+    EXPECT_GE(builder.capacity(), 500);
+}
+
+TEST(DeactiveEditorObject, KeepsOnlyATaggedObjectOff) {
+    TestApp app;
+    SceneObject& guide = app.Spawn(R"({"tag": "EditorOnly", "DeactiveEditorObject": {}})");
+    EXPECT_FALSE(guide.IsActiveSelf());
+    guide.SetActive(true);
+    EXPECT_FALSE(guide.IsActiveSelf());
+    EXPECT_TRUE(app.Spawn(R"({"DeactiveEditorObject": {}})").IsActiveSelf());
 }
 
 }  // namespace

@@ -31,6 +31,15 @@ TEST(TimeSpeedManager, PausesAndFocusChangesRestoreTheScaleThatRan) {
     manager.ResetTimeScale();
     manager.PauseTimeScale(false);
     EXPECT_EQ(Time::Scale(), 1);
+
+    // A level that is resumed or started behind an ad waits for the focus.
+    scaleWithFocus(false);
+    manager.PauseTimeScale(true);
+    manager.PauseTimeScale(false);
+    EXPECT_EQ(Time::Scale(), 0);
+    manager.ResetTimeScale();
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(scaleWithFocus(true), 1);
 }
 
 TEST(ThreadingManager, RunsWhatOtherThreadsPostInTheirOrderOnTheMainOne) {
