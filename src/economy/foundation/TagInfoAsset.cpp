@@ -1,5 +1,7 @@
 #include "economy/foundation/TagInfoAsset.h"
 
+#include "elements/pool/ANamedAsset.h"
+
 namespace MySystem::GameCoreSys::GameFoundation::Tag {
 
 void TagInfoAsset::Describe(Type<TagInfoAsset>& type) {
@@ -9,7 +11,7 @@ void TagInfoAsset::Describe(Type<TagInfoAsset>& type) {
 }
 
 void TagInfoAsset::OnLoaded() {
-    if (tagName.empty()) tagName = assetName.substr(0, assetName.rfind(" TagInfo"));
+    if (tagName.empty()) tagName = WithoutTypeSuffix(assetName, " TagInfo");
     if (tagId == 0) tagId = IdOfName(tagName);
 }
 

@@ -70,6 +70,13 @@ TEST_F(Level, StagesAndGroupsWakeAsTheHitPointsGo) {
     EXPECT_TRUE(Flow().IsLevelOver());
 }
 
+TEST_F(Level, AThresholdThatIsMetExactlyIsNotLostToRounding) {
+    LaunchWith(150);
+    Play();
+    Enemies()[0]->ChangeHp(90);
+    EXPECT_EQ(Cast(), "AB--");
+}
+
 TEST_F(Level, ARevivedHeroWinsIfTheLastEnemyFellAfterHim) {
     LaunchWith(10);
     Play();

@@ -5,6 +5,8 @@
 #include "shell/hero/UiMenuHero.h"
 #include "shell/menus/UiMenuHome.h"
 #include "shell/menus/UiMenuLevelCompleted.h"
+#include "shell/menus/UiMenuLevelFailed.h"
+#include "shell/menus/UiMenuShop.h"
 #include "shell/menus/UiMenuWinChest.h"
 #include "shell/menus/UiMenuWinSkill.h"
 #include "shell/menus/UiPopupNotification.h"
@@ -28,6 +30,13 @@ struct Menus : WholeGameTest {
             Click(*this, name);
             Run(0.6);
         }
+    }
+
+    template <class Panel>
+    Ref<Panel> LoadPanel(const std::string& key) {
+        Task<Ref<UiSys::AUiPanel>> loading = UiSys::UiManager::Instance()->TLoadUi(key);
+        EXPECT_TRUE(RunUntil([&] { return loading.IsDone(); }));
+        return loading.Result().As<Panel>();
     }
 
     /// Wins the level that the player knows by this index, and leaves the first screen.
@@ -114,9 +123,7 @@ TEST_F(Menus, TheNotificationPopupShowsItsQueueBeforeItCloses) {
         "templates/notice",
         R"({"UiPopupNotification": {"uiPanelType": "Popup", "title_TMP": "Heading", "message_TMP": "Message"},
                                             "children": {"Heading": {"UiText": {}}, "Message": {"UiText": {}}}})");
-    Task<Ref<UiSys::AUiPanel>> loading = UiSys::UiManager::Instance()->TLoadUi("notice");
-    ASSERT_TRUE(RunUntil([&] { return loading.IsDone(); }));
-    const auto popup = loading.Result().As<UiPopupNotification>();
+    const auto popup = LoadPanel<UiPopupNotification>("notice");
     popup->Setup("", UiNotificationType::Infomation);
     popup->Setup("Careful", "Second", UiNotificationType::Warning);
     UiSys::UiManager::Instance()->OpenPanel(popup);
@@ -125,6 +132,30 @@ TEST_F(Menus, TheNotificationPopupShowsItsQueueBeforeItCloses) {
         EXPECT_EQ(Scenes::Find("Message")->Require<UiText>().Text(), expected);
         Tap(*this, "escape");
     }
+    EXPECT_TRUE(Reaches<UiMenuHome>());
+}
+
+TEST_F(Menus, TheEmptyShopAndSuitTabCanBeShownAndLeft) {
+    Assets::Provide("templates/shop", R"({"UiMenuShop": {"uiShopType": "Cash"}})");
+    Assets::Provide("templates/tabs", R"({"template": "menus/hero", "UiMenuHero": {"aHeroTabs": [".", "Suits"]},
+        "children": {"Suits": {"HeroTabSuit": {"tabType": "Suit", "tabObj": "."}}}})");
+    UiSys::UiManager::Instance()->SwitchPanel(LoadPanel<UiMenuShop>("shop"));
+    ASSERT_TRUE(Reaches<UiMenuShop>());
+    Tap(*this, "escape");
+    ASSERT_TRUE(Reaches<UiMenuHome>());
+
+    const auto hero = LoadPanel<MenuHero::UiMenuHero>("tabs");
+    const auto& skills = hero->Owner().Require<MenuHero::HeroTabSkill>();
+    Press({"Hero"});
+    hero->OnClick_TabSuitBt();
+    EXPECT_FALSE(skills.Active());
+    hero->OnClick_TabSkillBt();
+    EXPECT_TRUE(skills.Active());
+}
+
+TEST_F(Menus, AReviveThatIsEarnedAfterItsMenuHasGoneStartsNothing) {
+    UiSys::UiManager::Instance()->GetPanel<UiMenuLevelFailed>()->AdsRevive();
+    Run(1);
     EXPECT_TRUE(Reaches<UiMenuHome>());
 }
 
