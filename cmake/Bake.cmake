@@ -8,6 +8,7 @@ target_link_libraries(baking PUBLIC engine engine_libraries)
 add_executable(bake tools/bake/main.cpp)
 target_link_libraries(bake PRIVATE baking)
 
+add_custom_target(baked ALL)
 set(art ${PROJECT_SOURCE_DIR}/content/art)
 set(baked ${CMAKE_BINARY_DIR}/baked)
 
@@ -68,3 +69,11 @@ foreach(drawing IN LISTS drawings)
         DEPENDS ${art}/${drawing} COMMENT "Baking ${key}" VERBATIM)
     target_sources(baked PRIVATE ${baked}/${key})
 endforeach()
+
+# What a deleted source left behind would go on loading here, and be missed only in a fresh build.
+get_target_property(wanted baked SOURCES)
+file(GLOB_RECURSE stale ${baked}/*)
+list(REMOVE_ITEM stale ${wanted})
+if(stale)
+    file(REMOVE ${stale})
+endif()

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     std::string size = "1280x720";
     bool fullScreen = false;
 
-    CLI::App command("Veltrix Fighter: swing, dodge and web your way through ten levels.");
+    CLI::App command("Veltrix Fighter: punch, dodge and web your way through ten levels.");
     command.set_version_flag("--version", host.version);
     command.add_option("--data-dir", host.dataFolder, "Where saves and the log are kept")->capture_default_str();
     command.add_option("--content", host.contentFolder, "The content folder")->check(CLI::ExistingDirectory);

@@ -1,11 +1,10 @@
 #include "Stage.h"
 
-#include <sstream>
-
 #include "combat/levels/LevelMap.h"
 #include "combat/levels/LevelMapAsset.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Model.h"
+#include "engine/core/Text.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/render/Light.h"
 #include "engine/render/ModelRenderer.h"
@@ -56,8 +55,11 @@ SceneObject& InstantiateText(const std::string& json, SceneObject* parent, Place
 
 std::vector<float> ParseNumbers(const std::string& text, size_t count) {
     std::vector<float> numbers;
-    std::istringstream stream(text);
-    for (std::string number; std::getline(stream, number, ',');) numbers.push_back(std::stof(number));
+    for (const std::string_view piece : Split(text, ',')) {
+        const std::optional<float> number = piece.empty() ? 0 : ParseNumber<float>(piece);
+        if (!number) throw EngineError("\"{}\" is not a list of numbers", text);
+        numbers.push_back(*number);
+    }
     numbers.resize(count);
     return numbers;
 }

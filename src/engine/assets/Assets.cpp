@@ -70,7 +70,10 @@ std::vector<std::string> Assets::List(std::string_view folder) {
     for (const std::filesystem::path& root : Roots()) {
         std::error_code missing;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder, missing)) {
-            if (entry.is_regular_file()) keys.push_back(entry.path().lexically_relative(root).generic_string());
+            // An editor's swap and backup files are not content.
+            const std::string name = entry.path().filename().string();
+            if (!entry.is_regular_file() || name.starts_with('.') || name.ends_with('~')) continue;
+            keys.push_back(entry.path().lexically_relative(root).generic_string());
         }
     }
     std::ranges::sort(keys);

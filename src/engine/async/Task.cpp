@@ -25,13 +25,22 @@ void Routine::WaitFor(Routine& other) {
 
 void Routine::Poll() {
     if (!condition) return;
+    bool isDue = true;
+    // A condition is the task's own code too, and may cancel it.
+    isRunning = true;
     try {
         const bool isOrphan = self != ObjectId{} && !self.IsAlive();
-        if (!isOrphan && !condition->IsMet()) return;
+        isDue = isOrphan || condition->IsMet();
     } catch (...) {
         condition->failure = std::current_exception();
     }
-    Resume();
+    isRunning = false;
+
+    if (isAbandoned) {
+        coroutine.destroy();
+    } else if (isDue) {
+        Resume();
+    }
 }
 
 void Routine::Resume() {

@@ -8,6 +8,7 @@
 #include <stb/stb_image_write.h>
 
 #include "engine/core/EngineError.h"
+#include "engine/platform/Files.h"
 
 namespace Engine {
 
@@ -26,9 +27,14 @@ Image Image::FromPng(std::string_view bytes, std::string_view file) {
 }
 
 void Image::SavePng(const std::filesystem::path& file) const {
-    if (!stbi_write_png(file.c_str(), size.x, size.y, STBI_rgb_alpha, pixels.data(), 0)) {
-        throw EngineError("{}: cannot be written", file.string());
+    const auto append = [](void* target, void* bytes, int count) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(bytes), count);
+    };
+    std::string png;
+    if (!stbi_write_png_to_func(append, &png, size.x, size.y, STBI_rgb_alpha, pixels.data(), 0)) {
+        throw EngineError("{}: cannot be encoded", file.string());
     }
+    Files::Write(file, png);
 }
 
 void Image::Paste(const Image& other, PixelSize corner) {

@@ -144,10 +144,13 @@ void World::Free(const std::vector<Ref<SceneObject>>& objects, const std::vector
 
 void World::OpenNextScene() {
     const std::unique_ptr<SceneObject> scene = std::move(nextScene);
-    for (SceneObject* root : roots) {
-        if (!root->isKept) root->Destroy();
+    // What the old scene makes as it goes, such as a parting effect, goes with it.
+    while (!std::ranges::all_of(roots, &SceneObject::isKept)) {
+        for (SceneObject* root : roots) {
+            if (!root->isKept) root->Destroy();
+        }
+        DestroyDoomed();
     }
-    DestroyDoomed();
 
     std::vector<Component*> arriving;
     for (SceneObject* root : std::exchange(scene->children, {})) {

@@ -11,6 +11,10 @@ namespace Engine {
 
 CanvasSystem::CanvasSystem() {
     OnPhase(Phase::UiEvents, [this] { HandleInput(); });
+    // A ring that is showing must be on a usable control by the time that the frame is drawn.
+    OnPhase(Phase::Draw, [this] {
+        if (selection.IsShown()) selection.Settle(LayOut());
+    });
     Graphics::SetOverlay([this](PixelSize) { Draw(); });
 }
 
@@ -34,9 +38,7 @@ void CanvasSystem::HandleInput() {
 void CanvasSystem::Draw() {
     if (canvases.empty()) return;
     if (!renderer) renderer = std::make_unique<CanvasRenderer>();
-    const UiLayout layout = LayOut();
-    if (selection.IsShown()) selection.Settle(layout);
-    renderer->Draw(layout, selection.IsShown() ? selection.Selected() : nullptr);
+    renderer->Draw(LayOut(), selection.IsShown() ? selection.Selected() : nullptr);
 }
 
 }  // namespace Engine

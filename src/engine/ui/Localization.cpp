@@ -30,7 +30,7 @@ struct State {
         if (locales.empty()) throw EngineError("settings/locales.json lists no language");
         for (const std::string& table : Assets::List("texts")) {
             for (auto& [text, entry] : ReadFile<std::map<std::string, ByLocale>>(table))
-                translations[text] = std::move(entry);
+                translations[text].merge(entry);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <locale>
 
 #include "engine/ui/Font.h"
 
@@ -54,9 +55,8 @@ std::u32string DecodeUtf8(std::string_view text) {
 }
 
 char32_t ToUpper(char32_t character) {
-    const auto within = [character](char32_t first, char32_t last) { return character >= first && character <= last; };
-    if (within(U'a', U'z') || within(U'à', U'ö') || within(U'ø', U'þ') || within(U'а', U'я')) return character - 0x20;
-    return within(U'ѐ', U'џ') ? character - 0x50 : character;
+    static const std::locale unicode("C.UTF-8");
+    return std::toupper(static_cast<wchar_t>(character), unicode);
 }
 
 TextLayout TextLayout::Fit(std::u32string_view text, const Font& font, const Rules& rules, Vec2 box) {

@@ -12,7 +12,7 @@ class Font;
 
 /// A malformed byte becomes the replacement character.
 std::u32string DecodeUtf8(std::string_view text);
-/// Covers the Latin-1 and Cyrillic letters.
+/// By Unicode's rules, whatever the machine's language.
 char32_t ToUpper(char32_t character);
 
 /// A text broken into lines.

@@ -50,9 +50,7 @@ void Sprite::Describe(Type<Sprite>& type) {
 
 std::shared_ptr<Sprite> Sprite::LoadAsset(const std::string& key) {
     if (!key.ends_with(".png")) return ReadStyle<Sprite>("sprites", key);
-    const auto picture =
-        std::make_shared<Texture>(Image::FromPng(Assets::Bytes(key), key), Texture::Options{.mipmaps = true});
-    return std::make_shared<Sprite>(Sprite{.texture = picture});
+    return std::make_shared<Sprite>(Sprite{.texture = Texture::LoadAsset(key)});
 }
 
 void UiMaterial::Describe(Type<UiMaterial>& type) {

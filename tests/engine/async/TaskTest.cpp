@@ -58,6 +58,17 @@ TEST_F(Tasks, TimersKeepTheirClocksAndMayCancelThemselves) {
     EXPECT_EQ(scaled, 1);
 }
 
+TEST_F(Tasks, OneThatIsCancelledByItsOwnConditionNeverResumes) {
+    Job job;
+    bool wasResumed = false;
+    job = Hire().Start([](Job* own, bool* resumed) -> Task<> {
+        co_await Until([own] { return own->IsRunning() && (own->Cancel(), true); });
+        *resumed = true;
+    }(&job, &wasResumed));
+    app.Frames(2);
+    EXPECT_FALSE(job.IsRunning() || wasResumed);
+}
+
 TEST_F(Tasks, AllWaitsForTheSlowestAndFailuresAreLogged) {
     Worker& worker = Hire();
     const Job both = worker.Start(All(worker.Answer(1), worker.Answer(2)));

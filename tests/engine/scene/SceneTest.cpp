@@ -86,6 +86,10 @@ TEST_F(Scene, DisablingAndDestroyingInTheMiddleOfAFrame) {
 
 TEST_F(Scene, ASceneIsHeldBackThenReplacesAllButTheKept) {
     SpawnThree();
+    struct Litterer : Component {
+        void OnDestroy() override { SceneObject::Create("litter"); }
+    };
+    SceneObject::Create("litterer").AddComponent<Litterer>();
     SceneObject::Create("kept").KeepAcrossScenes();
     Assets::Provide("scenes/next", R"({"children": {"x": {"Tracer": {}}, "y": {"tag": "Player", "Tracer": {}}}})");
     SceneLoad load("scenes/next");
@@ -101,6 +105,7 @@ TEST_F(Scene, ASceneIsHeldBackThenReplacesAllButTheKept) {
     app.Frames();
     EXPECT_EQ(load.Progress(), 1);
     EXPECT_TRUE(Scenes::Find("kept") && !Scenes::Find("a") && Scenes::FindWithTag("Player"));
+    EXPECT_FALSE(Scenes::Find("litter"));
 
     SceneLoad missing("scenes/missing");
     app.Frames(3);

@@ -96,6 +96,16 @@ TEST_F(CanvasTest, KeysStartAtThePreferredButtonSkipLockedOnesAndStayInsideAPopu
     root->Find("Popup")->SetActive(true);
     for (const char* key : {"leftArrow", "enter"}) Tap(app, key);
     EXPECT_EQ(clicks, "BDDAP");
+
+    // The popup takes the selection whether or not a key is pressed or a frame is drawn.
+    root->Find("Popup")->SetActive(false);
+    Tap(app, "downArrow");
+    for (const bool isOpen : {true, false}) {
+        root->Find("Popup")->SetActive(isOpen);
+        app.Frames();
+    }
+    Tap(app, "enter");
+    EXPECT_EQ(clicks, "BDDAPB");
 }
 
 TEST_F(CanvasTest, TheKeyThatShowsAButtonDoesNotAlsoPressItAsItsShortcut) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/data/Type.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Localization.h"
@@ -33,6 +34,20 @@ TEST(Text, WrapsAtBlanksAndShrinksOnlyAsFarAsItMust) {
     EXPECT_GE(TextLayout::Fit(text, font, {20}, {0, 0}).fontSize, 20 * TextLayout::smallestShare);
 }
 
+TEST(Text, ANewLanguageMayComeInAFileOfItsOwn) {
+    TestApp app;
+    Host::Current().contentFolder = app.DataFolder();
+    Files::Write(app.DataFolder() / "settings/locales.json", R"({"en": "English", "es": "Español", "pl": "Polski"})");
+    Files::Write(app.DataFolder() / "texts/menus.json", R"({"Exit": {"es": "Salir"}})");
+    Files::Write(app.DataFolder() / "texts/pl.json", R"({"Exit": {"pl": "Wyjdź"}})");
+    Files::Write(app.DataFolder() / "texts/.pl.json.swp", "an editor's own");
+    for (const auto& [index, translation] : {std::pair(1, "Salir"), {2, "Wyjdź"}}) {
+        Localization::SelectLocale(index);
+        EXPECT_EQ(Localization::Translate("Exit"), translation);
+    }
+    EXPECT_EQ(ToUpper(U'ź'), U'Ź');
+}
+
 TEST(Text, ALabelFollowsTheLanguageWhichThePreferenceRestores) {
     TestApp app;
     UiText& label = app.Spawn(R"({"UiText": {"style": "button"}})").Require<UiText>();
@@ -43,7 +58,7 @@ TEST(Text, ALabelFollowsTheLanguageWhichThePreferenceRestores) {
     for (const int index : {2, 2}) Localization::SelectLocale(index);
     EXPECT_EQ(label.LayOut(Vec2(1000)).lines[0].text, U"ПРЫЖОК 7 {2}");
     EXPECT_EQ(notices, "ru");
-    EXPECT_THROW(Localization::SelectLocale(3), EngineError);
+    EXPECT_THROW(Localization::SelectLocale(std::ssize(Localization::AvailableLocales())), EngineError);
 
     for (const auto& [stored, selected] : {std::pair("es", "es"), {"xx", "en"}}) {
         Preferences::SetString("selected-locale", stored);
