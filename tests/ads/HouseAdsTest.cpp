@@ -73,7 +73,9 @@ TEST_F(HouseAds, TheVideoStopsTheGameAndPaysOnlyWhenWatchedToItsEnd) {
         int rewards = 0;
         EXPECT_TRUE(IAAAPI::ShowAdRewarded(
             1, [&] { ++rewards; }, nullptr));
-        game.Run(2.5);
+        // Asked twice, as by an impatient player.
+        AdOfflineManager::Reward_ShowAd_Handle();
+        game.Run(2.4);
         EXPECT_EQ(TextOf("Countdown"), "08 seconds remaining");
         EXPECT_EQ(Time::Scale(), 0);
         EXPECT_FALSE(game.CloseAd());
@@ -84,6 +86,24 @@ TEST_F(HouseAds, TheVideoStopsTheGameAndPaysOnlyWhenWatchedToItsEnd) {
         EXPECT_EQ(Time::Scale(), 0.5f);
         EXPECT_FALSE(game.Manager().IsShowingAdFullScreen());
     }
+}
+
+TEST_F(HouseAds, AnInterstitialIsNeverChosenButItsViewCountsDownAndReportsItsClose) {
+    StartWithoutFill();
+    EXPECT_FALSE(AdOfflineManager::Interstitial_ShowAd_Handle());
+
+    game.Spawn(R"({"Canvas": {}, "children": {"View": {"template": "ads/screen",
+        "AdOfflineInterstitial": {"closeBt_Obj": "AdCloseBt", "description_TMP": "Countdown"},
+        "children": {"AdCloseBt": {"UiButton": {"onClick": "AdOfflineInterstitial.OnClick_Close"}}}}}})")
+        .Find("View")
+        ->Require<AdOfflineInterstitial>()
+        .ShowAd();
+    game.Run(2.6);
+    EXPECT_EQ(TextOf("Countdown"), "00 seconds remaining");
+    EXPECT_FALSE(game.CloseAd());
+    game.Run(0.5);
+    EXPECT_TRUE(game.CloseAd());
+    EXPECT_TRUE(game.Logged("Interstitial_OnClose: AdsOffline"));
 }
 
 TEST_F(HouseAds, TheOfflineSwitchesHaveOppositeSenses) {

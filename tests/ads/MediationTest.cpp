@@ -151,6 +151,24 @@ TEST_F(Mediation, ARewardForAnotherPlacementFailsTheRequest) {
     EXPECT_THAT(JournalLines("Analytics"), testing::Contains(HasSubstr("action=Failed id=null message=Invalid item")));
 }
 
+TEST_F(Mediation, AListenerJoinsTheRequestInProgressAndNoLaterOne) {
+    Fake(0).onShow = FakeController::OnShow::Shows;
+    std::string outcome;
+    const auto note = [&](const char* text) { return [&outcome, text] { outcome += text; }; };
+    IAAAPI::ShowAdInterstitial(note("went "), true);
+    IAAAPI::AdInterAction().Add(note("too "));
+    game.Manager().Interstitial_OnShow_Failed(0, "broken");
+    game.Manager().Interstitial_OnClose(0);
+
+    IAAAPI::ShowAdRewarded(7, note("skipped "), nullptr);
+    IAAAPI::AdRewardedRewardedAction().Add(note("skipped "));
+    IAAAPI::ShowAdRewarded(7, note("paid "), nullptr);
+    IAAAPI::AdRewardedRewardedAction().Add(note("too"));
+    IAAAPI::AdRewardedFailedAction().Add(note("failed"));
+    game.Manager().Rewarded_OnRewarded(0);
+    EXPECT_EQ(outcome, "went too paid too");
+}
+
 TEST_F(Mediation, TheGateCountsAndTimesEachPlacementAndAllTogether) {
     RemoteSys::RemoteManager::Instance()->adInterConditionalData = {{
         {"off", {{.enable = false}}},
@@ -191,6 +209,17 @@ TEST_F(Mediation, RevenueBelowTheThresholdIsCarriedAcrossARestart) {
     earn();
     EXPECT_DOUBLE_EQ(IAAData::Instance()->razuveTroas, 0.004);
     EXPECT_DOUBLE_EQ(IAAData::Instance()->totalRevenue, 0.016);
+}
+
+TEST(Placements, EqualOneAnotherByKeyAndATextByName) {
+    const TestApp app;
+    const auto catalog = Assets::Load<IAAProductCatalogAsset>("settings/rewarded_placements");
+    const IAAProductIdentity chest("Chest"), empty("");
+    EXPECT_TRUE(*catalog->GetIAAProductInfo(chest) == chest);
+    EXPECT_TRUE(chest == "Chest");
+    EXPECT_TRUE(empty == 0);
+    EXPECT_FALSE(empty == "");
+    EXPECT_EQ(catalog->GetId(empty), "null");
 }
 
 TEST(MediationWithoutSettings, TakesTheWaysWithoutAnAd) {

@@ -1,11 +1,11 @@
 #include "AdsGame.h"
+#include "ads/core/NativeTest.h"
 #include "ads/networks/AdMobController.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/UiText.h"
 #include "kits/local/LocalAdMob.h"
 #include "kits/local/LocalAppLovinMax.h"
 #include "kits/local/LocalIronSource.h"
-#include "services/remote/RemotePrefs.h"
 #include "shell/app/GameManager.h"
 
 namespace MySystem::PluginSys::IAASys {
@@ -20,40 +20,10 @@ void OnAndroid(Application::Options& options) {
     options.host.platform = Platform::Android;
 }
 
-std::string BannerText() {
-    const Ref<SceneObject> label = Ui::FindVisible("Strip/Network");
-    return label ? label->Require<UiText>().ShownText() : "";
-}
-
 int TimesLogged(const AdsGame& game, std::string_view line) {
     const std::string log = game.LogText();
     const std::vector<std::string_view> lines = Split(log, '\n');
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
-
-TEST(Networks, TheFirstWithFillServesUnlessTheRemotePriorityNamesAnother) {
-    const struct {
-        int networksWithoutFill;
-        const char *priority, *rewarded, *banner;
-    } cases[] = {
-        {0, "", "AdMob", "Placeholder banner for AdMob"},
-        {1, "", "ApplovinMax", "Placeholder banner for AppLovin MAX"},
-        {2, "", "IronSource", "Placeholder banner for ironSource"},
-        {3, "", "none", ""},
-        {0, "ironsource", "IronSource", "Placeholder banner for AdMob"},
-    };
-    for (const auto& expected : cases) {
-        SCOPED_TRACE(&expected - cases);
-        AdsGame game;
-        int place = 0;
-        game.ForEachNetwork([&](auto& network) { network.hasFill = place++ >= expected.networksWithoutFill; });
-        Assets::Provide("settings/remote_values", fmt::format(R"({{"AdsPriority_Reward": "{}"}})", expected.priority));
-        game.StartAds();
-        game.Run(15);
-        EXPECT_EQ(game.CurrentName(AdType::Rewarded), expected.rewarded);
-        EXPECT_EQ(BannerText(), expected.banner);
-        EXPECT_EQ(bool(Ui::FindVisible("HouseBanner")), expected.networksWithoutFill == 3);
-    }
 }
 
 TEST(Networks, LoadsAskedForBeforeTheKitHasStartedBecomeOneRequest) {
@@ -120,16 +90,21 @@ TEST(AdMob, UnreadableRemoteIdsLeaveTheConfiguredOnes) {
 TEST(AdMob, ANativeAdFillsTheViewsThatAreRegistered) {
     AdsGame game;
     game.StartAds();
-    SceneObject& view = game.Spawn(R"({"UiText": {}, "UiImage": {}})");
+    SceneObject& view =
+        game.Spawn(R"({"UiText": {}, "UiImage": {}, "NativeTest": {"icon": ".", "headlineText": "."}})");
+    NativeTest& buttons = view.Require<NativeTest>();
     EXPECT_FALSE(game.Manager().Native_RegisterSceneObject(NativeAdType::None, view));
-    EXPECT_TRUE(game.Manager().Native_RegisterSceneObject(NativeAdType::Icon, view));
-    EXPECT_TRUE(game.Manager().Native_RegisterSceneObject(NativeAdType::HeadlineText, view));
+    buttons.OnClick_RegisterBt();
+    EXPECT_TRUE(game.Logged("Log_Native_Register: Icon\nResult: True"));
     EXPECT_EQ(view.Require<UiText>().Text(), "Placeholder ad");
     game.Frames();
     EXPECT_THAT(JournalLines("Analytics").back(), HasSubstr("ad_format=Native"));
 
-    game.Manager().Native_Destroy();
+    buttons.OnClick_DestroyBt();
     EXPECT_FALSE(game.Manager().Native_RegisterSceneObject(NativeAdType::BodyText, view));
+    buttons.OnClick_LoadBt();
+    game.Run(1);
+    EXPECT_TRUE(game.Manager().Native_RegisterSceneObject(NativeAdType::BodyText, view));
 }
 
 TEST(AppLovinMax, FailuresNameTheUnitOrTheErrorAndRevenueNamesTheNetwork) {

@@ -59,7 +59,8 @@ TEST(Firebase, SignInNoticesFromAnotherThreadAreRaisedOnTheMainOne) {
     auth.SignOut();
     finish(auth.SignInWithEmailAndPasswordAsync("ada@example.invalid", "wrong"));
     AppLocal<Kits::LocalAuth>().outcome = Kits::Outcome::Cancellation;
-    finish(auth.SignInWithFirebaseAnonymously());
+    std::ignore = auth.SignInWithFirebaseAnonymously();
+    game.Frames(3);
 
     EXPECT_EQ(name, "Anonymous");
     EXPECT_FALSE(auth.IsSignedIn());

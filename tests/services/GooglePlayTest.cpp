@@ -53,6 +53,14 @@ TEST(Review, EachSuccessfulRequestServesOneLaunch) {
     EXPECT_FALSE(game.Launch());
 }
 
+TEST(Review, AStoreThatGivesUpCountsAsAFailedLaunch) {
+    StoreGame game;
+    game.Request();
+    game.store.outcome = Kits::Outcome::Cancellation;
+    EXPECT_FALSE(game.Launch());
+    EXPECT_THAT(game.TakeErrors(), testing::HasSubstr("ErrorLaunchingFlow"));
+}
+
 TEST(Review, ADesktopHasNone) {
     StoreGame game(Platform::Desktop);
     game.Request();

@@ -1,6 +1,7 @@
 #include "ads/core/AAdController.h"
 
 #include "ads/core/IAAManager.h"
+#include "framework/core/ExtString.h"
 
 namespace MySystem::PluginSys::IAASys {
 
@@ -17,7 +18,7 @@ void AAdController::Log_LoadFailed(std::string_view loadType) const {
 }
 
 void AAdController::Log_Native_Register(NativeAdType nativeAdType, bool result) {
-    Log::Warning("Log_Native_Register: {}\nResult: {}", EnumName(nativeAdType), result ? "True" : "False");
+    Log::Warning("Log_Native_Register: {}\nResult: {}", EnumName(nativeAdType), ExtString::ToText(result));
 }
 
 }  // namespace MySystem::PluginSys::IAASys

@@ -35,31 +35,35 @@ struct AdInterShowData {
     double showTime = 0;
 };
 
-/// A show that the game has asked for. An interstitial's navigation is its `onFailed` as well as its `onDone`.
+/// A show that the game has asked for. An interstitial's `onDone` is its navigation, which follows a failure too.
 struct Request {
     int idKey = -1;
     std::string id, panel;
-    IAAAPI::Action onDone, onFailed;
+    Event<> onDone, onFailed;
 };
 
 struct State {
     std::string adInterstitial_ShowKey;
     AdInterShowData adInterstitial_Global;
     std::map<std::string, AdInterShowData> adInterShowDatas;
-    PerAdType<Request> requests;
+    PerAdType<std::unique_ptr<Request>> requests;
 };
 
 State& TheState() {
     return AppLocal<State>();
 }
 
-/// Taken before its action runs, which may well make the next request.
-Request TakeRequest(AdType type) {
-    return std::exchange(TheState().requests[type], {});
+/// An empty one while none is in progress.
+Request& HeldRequest(AdType type) {
+    std::unique_ptr<Request>& held = TheState().requests[type];
+    if (!held) held = std::make_unique<Request>();
+    return *held;
 }
 
-void Run(const IAAAPI::Action& action) {
-    if (action) Guarded(action);
+/// Taken before its actions run, which may well make the next request.
+std::unique_ptr<Request> TakeRequest(AdType type) {
+    HeldRequest(type);
+    return std::move(TheState().requests[type]);
 }
 
 Ref<IAAManager> InitializedManager() {
@@ -97,23 +101,23 @@ void SendStatus(AdType type, IAA_Status::Action action, const Request& request, 
 }
 
 /// The request is held before the show is asked for, since its end may be reported from inside that call.
-bool Show(AdType type, const Request& request) {
-    TheState().requests[type] = request;
+bool Show(AdType type, int idKey, IAAAPI::Action onDone, IAAAPI::Action onFailed) {
+    TakeRequest(type);
+    Request& request = HeldRequest(type);
+    request.idKey = idKey;
+    if (IsRewarded(type)) request.id = PlacementId(type, idKey);
+    request.panel = CurrentPanelName();
+    if (onDone) request.onDone.Add(std::move(onDone));
+    if (onFailed) request.onFailed.Add(std::move(onFailed));
     SendStatus(type, IAA_Status::Action::Start, request);
 
     bool hasStarted = false;
     if (const Ref<IAAManager> manager = InitializedManager()) {
-        Guarded([&] {
-            hasStarted = IsRewarded(type) ? manager->ShowRewarded(type, request.idKey) : manager->Interstitial_Show();
-        });
+        Guarded(
+            [&] { hasStarted = IsRewarded(type) ? manager->ShowRewarded(type, idKey) : manager->Interstitial_Show(); });
     }
     if (!hasStarted) IAAAPI::AdsManager_OnShowFailed(type, "Loading");
     return hasStarted;
-}
-
-bool ShowRewarded(AdType type, int idKey, IAAAPI::Action onRewarded, IAAAPI::Action onFailed) {
-    return Show(type,
-                {idKey, PlacementId(type, idKey), CurrentPanelName(), std::move(onRewarded), std::move(onFailed)});
 }
 
 }  // namespace
@@ -152,18 +156,40 @@ bool IAAAPI::CanShowInterstitial(const std::string& key) {
 }
 
 void IAAAPI::ShowAdInterstitial(Action interAction, bool canShowAd) {
-    if (!canShowAd) return Run(interAction);
-    Show(AdType::Interstitial, {.panel = CurrentPanelName(), .onDone = interAction, .onFailed = interAction});
+    if (canShowAd) {
+        Show(AdType::Interstitial, -1, std::move(interAction), nullptr);
+    } else if (interAction) {
+        Guarded(interAction);
+    }
 }
 
 bool IAAAPI::ShowAdRewarded(int rewardedIdKey, Action rewardedRewardedAction, Action rewardedFailAction) {
-    return ShowRewarded(AdType::Rewarded, rewardedIdKey, std::move(rewardedRewardedAction),
-                        std::move(rewardedFailAction));
+    return Show(AdType::Rewarded, rewardedIdKey, std::move(rewardedRewardedAction), std::move(rewardedFailAction));
 }
 
 bool IAAAPI::ShowAdRewardedInterstitial(int rewardedIdKey, Action rewardedRewardedAction, Action rewardedFailAction) {
-    return ShowRewarded(AdType::RewardedInterstitial, rewardedIdKey, std::move(rewardedRewardedAction),
-                        std::move(rewardedFailAction));
+    return Show(AdType::RewardedInterstitial, rewardedIdKey, std::move(rewardedRewardedAction),
+                std::move(rewardedFailAction));
+}
+
+Event<>& IAAAPI::AdInterAction() {
+    return HeldRequest(AdType::Interstitial).onDone;
+}
+
+Event<>& IAAAPI::AdRewardedRewardedAction() {
+    return HeldRequest(AdType::Rewarded).onDone;
+}
+
+Event<>& IAAAPI::AdRewardedFailedAction() {
+    return HeldRequest(AdType::Rewarded).onFailed;
+}
+
+Event<>& IAAAPI::AdRewardedInterstitialRewardedAction() {
+    return HeldRequest(AdType::RewardedInterstitial).onDone;
+}
+
+Event<>& IAAAPI::AdRewardedInterstitialFailedAction() {
+    return HeldRequest(AdType::RewardedInterstitial).onFailed;
 }
 
 std::string IAAAPI::GetAdRewardedId(int rewardedIdKey) {
@@ -186,28 +212,28 @@ void IAAAPI::AdsManager_OnShowSuccess(AdType type) {
         case AdType::RewardedInterstitial: ++IAAData::Instance()->rewardedInterstitial_ShowSuccessCount; break;
         default: return;
     }
-    SendStatus(type, IAA_Status::Action::Success, state.requests[type]);
+    SendStatus(type, IAA_Status::Action::Success, HeldRequest(type));
 }
 
 void IAAAPI::AdsManager_OnShowFailed(AdType type, const std::string& reason) {
     if (type == AdType::AppOpen) return;
-    const Request request = TakeRequest(type);
-    Run(request.onFailed);
-    SendStatus(type, IAA_Status::Action::Failed, request, reason);
+    const std::unique_ptr<Request> request = TakeRequest(type);
+    (IsRewarded(type) ? request->onFailed : request->onDone).Raise();
+    SendStatus(type, IAA_Status::Action::Failed, *request, reason);
 }
 
 void IAAAPI::AdsManager_OnInterstitialClose() {
-    Run(TakeRequest(AdType::Interstitial).onDone);
+    TakeRequest(AdType::Interstitial)->onDone.Raise();
 }
 
 void IAAAPI::AdsManager_OnRewarded(AdType type, int rewardedIdKey) {
     IAAData& data = *IAAData::Instance();
     ++(type == AdType::Rewarded ? data.rewarded_RewardedCount : data.rewardedInterstitial_RewardedCount);
 
-    if (rewardedIdKey == TheState().requests[type].idKey) {
-        const Request request = TakeRequest(type);
-        Run(request.onDone);
-        SendStatus(type, IAA_Status::Action::Rewarded, request);
+    if (rewardedIdKey == HeldRequest(type).idKey) {
+        const std::unique_ptr<Request> request = TakeRequest(type);
+        request->onDone.Raise();
+        SendStatus(type, IAA_Status::Action::Rewarded, *request);
     } else {
         AdsManager_OnShowFailed(type, invalidItemMessage);
     }

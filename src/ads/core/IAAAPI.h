@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/core/AdRevenueInfo.h"
+#include "engine/core/Event.h"
 
 namespace MySystem::PluginSys::IAASys {
 
@@ -34,6 +35,14 @@ public:
     static bool ShowAdRewardedInterstitial(int rewardedIdKey, Action rewardedRewardedAction, Action rewardedFailAction);
     static std::string GetAdRewardedId(int rewardedIdKey);
     static std::string GetAdRewardedInterstitialId(int rewardedIdKey);
+    // The actions that wait for the ad in progress. A listener that joins one is dropped when that request ends or is
+    // replaced, and so is the event itself: do not keep the reference.
+    static Engine::Event<>& AdInterAction();
+    static Engine::Event<>& AdRewardedRewardedAction();
+    static Engine::Event<>& AdRewardedFailedAction();
+    static Engine::Event<>& AdRewardedInterstitialRewardedAction();
+    static Engine::Event<>& AdRewardedInterstitialFailedAction();
+
     // The player is shown no message when an ad is missing.
     static void OnShowAdRewardedFailed(const std::string& /*message*/) {}
     static void OnShowAdRewardedInterstitialFailed(const std::string& /*message*/) {}

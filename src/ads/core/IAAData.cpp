@@ -1,5 +1,7 @@
 #include "ads/core/IAAData.h"
 
+#include "ads/core/IAAManager.h"
+
 namespace MySystem::PluginSys::IAASys {
 
 void IAAData::Describe(Type<IAAData>& type) {
@@ -11,6 +13,10 @@ void IAAData::Describe(Type<IAAData>& type) {
         .Field("Rewarded_RewardedCount", &IAAData::rewarded_RewardedCount)
         .Field("RewardedInterstitial_ShowSuccessCount", &IAAData::rewardedInterstitial_ShowSuccessCount)
         .Field("RewardedInterstitial_RewardedCount", &IAAData::rewardedInterstitial_RewardedCount);
+}
+
+Ref<IAAData> IAAData::Instance() {
+    return DataOf<IAAManager>();
 }
 
 void IAAData::Initialize() {

@@ -41,10 +41,6 @@ std::string_view LogName(AdType type, std::string_view report) {
 
 }  // namespace
 
-Ref<IAAData> IAAData::Instance() {
-    return DataOf<IAAManager>();
-}
-
 void IAAManager::Describe(Type<IAAManager>& type) {
     type.Field("enable_Debug", &IAAManager::enable_Debug)
         .Field("appOpen_AutoFocusShow", &IAAManager::appOpen_AutoFocusShow)

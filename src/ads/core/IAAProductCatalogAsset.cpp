@@ -12,14 +12,14 @@ void IAAProductCatalogAsset::Describe(Type<IAAProductCatalogAsset>& type) {
 
 const IAAProductInfoAsset* IAAProductCatalogAsset::GetIAAProductInfo(int idKey) const {
     for (const IAAProductInfoAsset& info : IAAProductInfos) {
-        if (info.id.IdKey() == idKey) return &info;
+        if (info == idKey) return &info;
     }
     return nullptr;
 }
 
 std::string IAAProductCatalogAsset::GetId(int idKey) const {
     const IAAProductInfoAsset* info = GetIAAProductInfo(idKey);
-    return info ? info->id.Id() : null;
+    return info ? info->Id() : null;
 }
 
 }  // namespace MySystem::PluginSys::IAASys

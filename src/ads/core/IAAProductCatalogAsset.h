@@ -4,11 +4,15 @@
 
 namespace MySystem::PluginSys::IAASys {
 
-struct IAAProductInfoAsset {
+class IAAProductInfoAsset : public IIAAProductIdentity {
+public:
     static void Describe(Type<IAAProductInfoAsset>& type);
 
-    IAAProductIdentity id;
-    std::string description;
+    const std::string& Id() const override { return id; }
+    const std::string& Description() const { return description; }
+
+private:
+    std::string id, description;
 };
 
 /// The rewarded placements, by which analytics gets from a placement's key back to its name.

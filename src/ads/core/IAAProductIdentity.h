@@ -4,24 +4,34 @@
 
 namespace MySystem::PluginSys::IAASys {
 
-/// Names one rewarded placement. Content writes just the name.
-class IAAProductIdentity {
+/// Whatever names one rewarded placement.
+class IIAAProductIdentity {
+public:
+    virtual ~IIAAProductIdentity() = default;
+
+    virtual const std::string& Id() const = 0;
+    /// What `IAAAPI::ShowAdRewarded` takes; 0 for an empty name.
+    int IdKey() const { return IdOfName(Id()); }
+    operator int() const { return IdKey(); }
+
+    bool operator==(const IIAAProductIdentity& other) const { return IdKey() == other.IdKey(); }
+    bool operator==(int idKey) const { return IdKey() == idKey; }
+    /// An empty identity equals no text, not even an empty one.
+    bool operator==(std::string_view text) const { return !text.empty() && Id() == text; }
+};
+
+/// Content writes just the name.
+class IAAProductIdentity : public IIAAProductIdentity {
 public:
     IAAProductIdentity() = default;
-    explicit IAAProductIdentity(std::string name) : id(std::move(name)), idKey(IdOfName(id)) {}
-    void ReadJson(const Json& json, Reader&) { *this = IAAProductIdentity(json.AsString()); }
+    explicit IAAProductIdentity(std::string name) : id(std::move(name)) {}
 
-    const std::string& Id() const { return id; }
-    /// What `IAAAPI::ShowAdRewarded` takes; 0 for an empty name.
-    int IdKey() const { return idKey; }
-    operator int() const { return idKey; }
+    void ReadJson(const Json& json, Reader&) { id = json.AsString(); }
 
-    /// An empty identity equals no text, not even an empty one.
-    bool operator==(std::string_view text) const { return !id.empty() && id == text; }
+    const std::string& Id() const override { return id; }
 
 private:
     std::string id;
-    int idKey = 0;
 };
 
 }  // namespace MySystem::PluginSys::IAASys

@@ -129,12 +129,14 @@ bool AdOfflineManager::Reward_ShowAd() {
     if (reward_OfflineOnly && !IAAAPI::Internetable()) return false;
     if (!Choose(rewardObj, &AdOfflineObject::Reward_ShowAd, [](AdOfflineObject&) {})) return false;
     rewardObj.showTime = Time::Now();
-    lastTimeScale = Time::Scale();
+    // A second show on top of the first must not take the stopped time for the one to come back to.
+    if (!std::exchange(hasStoppedTime, true)) lastTimeScale = Time::Scale();
     Time::SetScale(0);
     return true;
 }
 
 void AdOfflineManager::Resume(Event<>& closed) {
+    hasStoppedTime = false;
     Time::SetScale(lastTimeScale);
     closed.Raise();
 }

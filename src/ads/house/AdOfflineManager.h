@@ -101,10 +101,12 @@ private:
     std::vector<AdOfflineObject> adOfflineObjects;
     /// No house banner while the internet answers.
     bool banner_OfflineOnly = false;
+    /// Without effect while no house interstitial is shown.
     bool interstitial_OfflineOnly = false;
     /// The other way round: no house video unless the internet answers.
     bool reward_OfflineOnly = false;
 
+    bool hasStoppedTime = false;
     float lastTimeScale = 1;
 };
 

@@ -6,8 +6,7 @@
 namespace MySystem::PluginSys::IAASys::AdOfflineSys {
 
 namespace {
-/// The seconds are given with two digits.
-constexpr const char* description_Text = "{0} seconds remaining";
+constexpr const char* description_Text = "{0:00} seconds remaining";
 }  // namespace
 
 void AAdOfflineView::Describe(Type<AAdOfflineView>& type) {
@@ -53,7 +52,7 @@ void AAdOfflineCountdown::Refresh() {
     const double remaining = Length() - Elapsed();
     closeBt_Obj->SetActive(Elapsed() >= SkipTime());
     description_TMP->SetEnabled(remaining > 0);
-    if (remaining > 0) description_TMP->SetText(description_Text, {fmt::format("{:02.0f}", std::ceil(remaining))});
+    if (remaining > 0) description_TMP->SetText(description_Text, {std::to_string(std::lround(remaining))});
 }
 
 void AAdOfflineCountdown::OnClick_Close() {

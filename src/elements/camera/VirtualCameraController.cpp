@@ -21,7 +21,7 @@ bool VirtualCameraController::Equals(const VirtualCameraController& other) const
 }
 
 bool VirtualCameraController::Equals(const IdentityPtr& identity) const {
-    return virtualCameraIdentity && identity && *virtualCameraIdentity == *identity;
+    return virtualCameraIdentity && identity && virtualCameraIdentity->CameraId() == identity->CameraId();
 }
 
 void VirtualCameraController::OnDestroy() {

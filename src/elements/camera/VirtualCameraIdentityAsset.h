@@ -1,32 +1,23 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
-#include "framework/core/Prelude.h"
+#include "elements/pool/ANamedAsset.h"
 
 namespace MySystem::GameElementSys::CameraSys::VirtualCameraSys {
 
 /// Names one virtual camera.
-class VirtualCameraIdentityAsset {
+class VirtualCameraIdentityAsset : public ANamedAsset<VirtualCameraIdentityAsset> {
 public:
-    static void Describe(Type<VirtualCameraIdentityAsset>& type);
-    /// Fills an empty name from the asset's own, and the id from the name.
-    void OnLoaded();
+    static constexpr std::string_view typeSuffix = " VirtualCameraIdentity";
 
-    const std::string& CameraName() const { return cameraName; }
-    void SetCameraName(std::string value);
-    int CameraId() const { return cameraId; }
+    static void Describe(Type<VirtualCameraIdentityAsset>& type) {
+        type.Base<ANamedAsset>()
+            .Field("cameraName", &VirtualCameraIdentityAsset::name)
+            .Field("cameraId", &VirtualCameraIdentityAsset::id);
+    }
 
-    bool operator==(const VirtualCameraIdentityAsset& other) const { return cameraId == other.cameraId; }
-    bool operator==(int id) const { return cameraId == id; }
-    bool operator==(std::string_view text) const { return !text.empty() && cameraName == text; }
-
-private:
-    /// The asset's own name, such as "Boss VirtualCameraIdentity".
-    std::string name;
-    std::string cameraName;
-    int cameraId = 0;
+    const std::string& CameraName() const { return name; }
+    void SetCameraName(std::string value) { Rename(std::move(value)); }
+    int CameraId() const { return id; }
 };
 
 }  // namespace MySystem::GameElementSys::CameraSys::VirtualCameraSys

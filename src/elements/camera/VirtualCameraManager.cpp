@@ -1,5 +1,7 @@
 #include "elements/camera/VirtualCameraManager.h"
 
+#include "framework/core/ExtList.h"
+
 namespace MySystem::GameElementSys::CameraSys::VirtualCameraSys {
 
 void VirtualCameraManager::Initialize() {
@@ -19,8 +21,7 @@ void VirtualCameraManager::AddVirtualCameraController(Ref<VirtualCameraControlle
 void VirtualCameraManager::RemoveVirtualCameraController(Ref<VirtualCameraController> controller) {
     const auto found = std::ranges::find(virtualCameraControllers, controller);
     if (!controller || found == virtualCameraControllers.end()) return;
-    *found = virtualCameraControllers.back();
-    virtualCameraControllers.pop_back();
+    ExtList::RemoveSwapAt(virtualCameraControllers, int(found - virtualCameraControllers.begin()));
 }
 
 Ref<VirtualCameraController> VirtualCameraManager::GetVirtualCameraController(

@@ -48,6 +48,18 @@ struct State {
     Event<const Locale&> changed;
 };
 
+/// "{0}", or "{0:00}" for a number with at least that many digits.
+struct Mark {
+    size_t argument, digits, length;
+};
+
+std::optional<Mark> MarkAt(std::string_view text) {
+    if (text.size() < 3 || text[0] != '{') return std::nullopt;
+    const size_t end = text[2] == ':' ? text.find_first_not_of('0', 3) : 2;
+    if (end >= text.size() || text[end] != '}') return std::nullopt;
+    return Mark{static_cast<size_t>(text[1] - '0'), end > 2 ? end - 3 : 0, end + 1};
+}
+
 }  // namespace
 
 std::span<const Locale> AvailableLocales() {
@@ -80,11 +92,10 @@ std::string Translate(std::string_view text, std::span<const std::string> argume
     if (const std::string* translation = AppLocal<State>().Find(text)) text = *translation;
     std::string result;
     for (size_t i = 0; i < text.size(); ++i) {
-        const bool isMark = text[i] == '{' && i + 2 < text.size() && text[i + 2] == '}';
-        const auto index = static_cast<size_t>(isMark ? text[i + 1] - '0' : -1);
-        if (index < arguments.size()) {
-            result += Translate(arguments[index]);
-            i += 2;
+        const std::optional<Mark> mark = MarkAt(text.substr(i));
+        if (mark && mark->argument < arguments.size()) {
+            result += fmt::format("{:0>{}}", Translate(arguments[mark->argument]), mark->digits);
+            i += mark->length - 1;
         } else {
             result += text[i];
         }

@@ -41,10 +41,4 @@ void Append(std::string_view service, std::string_view event, const Parameters& 
     if (!(stream << line.ToText() << '\n' << std::flush)) Log::Warning("Cannot write to {}", File().string());
 }
 
-Parameters FromTexts(const TextParameters& texts) {
-    Parameters parameters;
-    for (const auto& [name, text] : texts) parameters[name] = text;
-    return parameters;
-}
-
 }  // namespace Kits::Journal

@@ -12,6 +12,5 @@ namespace Kits::Journal {
 std::filesystem::path File();
 /// A line that cannot be written is lost with a warning: reporting never gets in the game's way.
 void Append(std::string_view service, std::string_view event, const Parameters& parameters = {});
-Parameters FromTexts(const TextParameters& texts);
 
 }  // namespace Kits::Journal

@@ -2,7 +2,7 @@
 
 #include "engine/core/OrderedMap.h"
 #include "kits/ads/IAdMob.h"
-#include "kits/local/PlaceholderNetwork.h"
+#include "kits/local/PlaceholderAd.h"
 
 namespace Kits {
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "kits/ads/IAppLovinMax.h"
-#include "kits/local/PlaceholderNetwork.h"
+#include "kits/local/PlaceholderAd.h"
 
 namespace Kits {
 

@@ -15,7 +15,7 @@ void LocalFacebook::ActivateApp() {
 
 void LocalFacebook::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
                                 const TextParameters& parameters) {
-    Parameters all = Journal::FromTexts(parameters);
+    Parameters all = ToParameters(parameters);
     if (valueToSum) all["valueToSum"] = *valueToSum;
     Journal::Append("Facebook", name, all);
 }

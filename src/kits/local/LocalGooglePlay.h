@@ -23,6 +23,7 @@ public:
         return Soon(UpdateError::NoError);
     }
 
+    Outcome outcome = Outcome::Success;
     ReviewError requestError = ReviewError::NoError, launchError = ReviewError::NoError;
     Check check{.info = AppUpdateInfo()};
     UpdateError updateError = UpdateError::NoError;
@@ -31,8 +32,8 @@ public:
 
 private:
     template <class T>
-    static Answer<T> Soon(T value) {
-        return AnswerSoon<T>(Engine::AppLocal<Courier>(), Outcome::Success, std::move(value));
+    Answer<T> Soon(T value) const {
+        return AnswerSoon<T>(Engine::AppLocal<Courier>(), outcome, std::move(value));
     }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kits/ads/IIronSource.h"
-#include "kits/local/PlaceholderNetwork.h"
+#include "kits/local/PlaceholderAd.h"
 
 namespace Kits {
 

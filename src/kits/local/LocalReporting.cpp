@@ -52,7 +52,7 @@ void LocalAdjust::SetDeviceToken(const std::string&) {
 }
 
 void LocalAdjust::TrackEvent(const Event& event) {
-    Parameters parameters = Journal::FromTexts(event.partnerParameters);
+    Parameters parameters = ToParameters(event.partnerParameters);
     if (event.revenue) {
         parameters["amount"] = event.revenue->amount;
         parameters["currency"] = event.revenue->currency;
@@ -74,7 +74,7 @@ void LocalAppsFlyer::SetCustomerUserId(const std::string& userId) {
     Append(appsFlyer, "user", {{"id", userId}});
 }
 void LocalAppsFlyer::SendEvent(const std::string& name, const TextParameters& values) {
-    Append(appsFlyer, name, Journal::FromTexts(values));
+    Append(appsFlyer, name, ToParameters(values));
 }
 
 }  // namespace Kits

@@ -1,18 +1,10 @@
 #pragma once
 
 #include "framework/core/ASingleton.h"
+#include "services/analytics/ICrashlyticsController.h"
 #include "shell/app/IGameManager.h"
 
 namespace MySystem::CrashlyticsSys {
-
-/// A crash-report backend. It registers itself with `CrashlyticsManager` when it is ready.
-class ICrashlyticsController : public virtual IInitializable {
-public:
-    virtual void SetupUserId(const std::string& userId) = 0;
-    virtual void SetupKey(const std::string& key, const std::string& value) = 0;
-    virtual void LogException(const std::exception& exception) = 0;
-    virtual void LogError(const std::string& error) = 0;
-};
 
 /// Passes each call to every registered backend, and then to the log. Main thread only.
 class CrashlyticsManager : public ASingleton<CrashlyticsManager>, public IGameManager {

@@ -87,8 +87,8 @@ void FacebookManager::Logout() {
 }
 
 void FacebookManager::GetInfo(Action action) {
-    if (!isInitialized) return Run(action);
-    if (isloging || !Facebook().CurrentSession()) return;
+    if (!isInitialized && action) Guarded(action);
+    if (!isInitialized || isloging || !Facebook().CurrentSession()) return;
 
     const auto done = [this, action](const Kits::TextParameters& profile) {
         OnProfile(profile);

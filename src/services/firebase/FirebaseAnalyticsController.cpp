@@ -52,9 +52,7 @@ void FirebaseAnalyticsController::LogEvent(const std::string& eventName, const s
 }
 
 void FirebaseAnalyticsController::LogEvent(const std::string& eventName, const EventParameters& parameters) {
-    Kits::Parameters texts;
-    for (const auto& [name, text] : parameters) texts[name] = text;
-    Send(eventName, texts);
+    Send(eventName, Kits::ToParameters(parameters));
 }
 
 void FirebaseAnalyticsController::LogEvent_Revenue(const std::string& eventName, double value,

@@ -13,7 +13,7 @@ struct AuthEvents {
     Event<> stateChanged, idTokenChanged;
 };
 
-Task<> LogOutcome(Kits::Answer<User> answer, const char* operation, const char* success) {
+Task<> TLogOutcome(Kits::Answer<User> answer, const char* operation, const char* success) {
     try {
         const User user = co_await Kits::Await(std::move(answer));
         if (!user) throw EngineError("no user");
@@ -25,6 +25,11 @@ Task<> LogOutcome(Kits::Answer<User> answer, const char* operation, const char* 
             Log::Error("{} encountered an error: {}", operation, failure.what());
         }
     }
+}
+
+/// The outcome is logged even when the caller stops waiting for it.
+Task<> LogOutcome(const Object& owner, Kits::Answer<User> answer, const char* operation, const char* success) {
+    co_await StartTask(owner, TLogOutcome(std::move(answer), operation, success)).Ended();
 }
 
 }  // namespace
@@ -71,18 +76,19 @@ void FirebaseAuthenticateController::OnIdTokenChanged() {
 
 Task<> FirebaseAuthenticateController::SignInWithFirebaseAnonymously() {
     if (!isInitialized) return {};
-    return LogOutcome(firebaseAuth->SignInAnonymously(), "SignInAnonymouslyAsync", "User signed in successfully");
+    return LogOutcome(*this, firebaseAuth->SignInAnonymously(), "SignInAnonymouslyAsync",
+                      "User signed in successfully");
 }
 
 Task<> FirebaseAuthenticateController::CreateUserWithEmailAndPasswordAsync(std::string email, std::string password) {
     if (!isInitialized) return {};
-    return LogOutcome(firebaseAuth->CreateUser(email, password), "CreateUserWithEmailAndPasswordAsync",
+    return LogOutcome(*this, firebaseAuth->CreateUser(email, password), "CreateUserWithEmailAndPasswordAsync",
                       "Firebase user created successfully");
 }
 
 Task<> FirebaseAuthenticateController::SignInWithEmailAndPasswordAsync(std::string email, std::string password) {
     if (!isInitialized) return {};
-    return LogOutcome(firebaseAuth->SignIn(email, password), "SignInWithEmailAndPasswordAsync",
+    return LogOutcome(*this, firebaseAuth->SignIn(email, password), "SignInWithEmailAndPasswordAsync",
                       "User signed in successfully");
 }
 

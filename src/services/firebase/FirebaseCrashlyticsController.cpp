@@ -2,6 +2,7 @@
 
 #include "kits/Kit.h"
 #include "kits/firebase/IFirebaseCrashlytics.h"
+#include "services/analytics/CrashlyticsManager.h"
 
 namespace MySystem::PluginSys::FirebaseSys {
 

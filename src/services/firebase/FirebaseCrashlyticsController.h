@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/ASingleton.h"
-#include "services/analytics/CrashlyticsManager.h"
+#include "services/analytics/ICrashlyticsController.h"
 #include "services/firebase/IFirebaseController.h"
 
 namespace MySystem::PluginSys::FirebaseSys {

@@ -50,8 +50,9 @@ void FirebaseRemoteController::Initialize() {
 
 Task<> FirebaseRemoteController::TFetch() {
     Log::Info("Fetching data...");
+    Kits::Answer<void> fetch = firebaseRemoteConfig->Fetch(TimeSpan());
     try {
-        co_await Kits::Await(firebaseRemoteConfig->Fetch(TimeSpan()));
+        co_await Kits::Await(std::move(fetch));
         Log::Info("Fetch completed successfully!");
     } catch (const std::exception& failure) {
         Log::Info(Kits::IsCancellation(failure) ? "Fetch canceled." : "Fetch encountered an error.");

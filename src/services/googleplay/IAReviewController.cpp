@@ -17,7 +17,8 @@ void IAReviewController::Initialize() {
 Task<> IAReviewController::TRequestReviewFlow() {
     if (!isInitialized) co_return;
     Clear();
-    const Kits::IPlayReview::Request request = co_await Kits::Await(reviewManager->RequestReviewFlow());
+    const Kits::IPlayReview::Request request =
+        co_await Kits::AwaitOr(reviewManager->RequestReviewFlow(), {ReviewError::ErrorRequestingFlow});
     if (request.error == ReviewError::NoError) {
         playReviewInfo = request.token;
     } else {
@@ -29,7 +30,8 @@ Task<bool> IAReviewController::TLaunchReviewFlow() {
     const std::optional<std::string> token = std::exchange(playReviewInfo, std::nullopt);
     if (!isInitialized || !token) co_return false;
 
-    const ReviewError error = co_await Kits::Await(reviewManager->LaunchReviewFlow(*token));
+    const ReviewError error =
+        co_await Kits::AwaitOr(reviewManager->LaunchReviewFlow(*token), ReviewError::ErrorLaunchingFlow);
     if (error != ReviewError::NoError) {
         Log::Error(EnumName(error));
         co_return false;

@@ -43,7 +43,8 @@ void IAUpdateController::Initialize() {
 Task<> IAUpdateController::TCheckForUpdate() {
     if (!isInitialized) co_return;
     Clear();
-    const Kits::IPlayUpdate::Check check = co_await Kits::Await(appUpdateManager->GetUpdateInfo());
+    const Kits::IPlayUpdate::Check check =
+        co_await Kits::AwaitOr(appUpdateManager->GetUpdateInfo(), {UpdateError::Failed});
     if (check.error != UpdateError::NoError) {
         Log::Error("IAUpdateController\nTCheckForUpdate\n{}", EnumName(check.error));
         co_return;
@@ -77,19 +78,21 @@ Task<> IAUpdateController::TStartUpdate() {
 Task<> IAUpdateController::TUpdateImmediate() {
     if (!isInitialized) co_return;
     Log::Info("IAUpdateController\nTUpdateImmediate\nstartUpdateAsync");
-    const UpdateError error = co_await Kits::Await(appUpdateManager->StartUpdate(UpdateKind::Immediate));
+    const UpdateError error =
+        co_await Kits::AwaitOr(appUpdateManager->StartUpdate(UpdateKind::Immediate), UpdateError::Failed);
     Log::Error("IAUpdateController\nTUpdateImmediate\nstartUpdateAsync:\n{}", EnumName(error));
 }
 
 Task<> IAUpdateController::TUpdateFlexible() {
     if (!isInitialized) co_return;
     Log::Info("IAUpdateController\nTUpdateFlexible\nstartUpdateAsync");
-    UpdateError error = co_await Kits::Await(appUpdateManager->StartUpdate(UpdateKind::Flexible));
+    UpdateError error =
+        co_await Kits::AwaitOr(appUpdateManager->StartUpdate(UpdateKind::Flexible), UpdateError::Failed);
     if (error != UpdateError::NoError && error != UpdateError::NoErrorPartiallyAllowed) {
         Log::Error("IAUpdateController\nTUpdateFlexible\nstartUpdateAsync:\n{}", EnumName(error));
         co_return;
     }
-    error = co_await Kits::Await(appUpdateManager->CompleteUpdate());
+    error = co_await Kits::AwaitOr(appUpdateManager->CompleteUpdate(), UpdateError::Failed);
     Log::Error("IAUpdateController\nTUpdateFlexible\ncompleteUpdateAsync:\n{}", EnumName(error));
 }
 

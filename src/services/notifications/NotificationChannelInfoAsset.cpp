@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "elements/pool/ANamedAsset.h"
+
 namespace MySystem::PluginSys::Notification {
 
 void NotificationChannelInfoAsset::Describe(Type<NotificationChannelInfoAsset>& type) {
@@ -20,9 +22,8 @@ void NotificationChannelInfoAsset::Describe(Type<NotificationChannelInfoAsset>& 
 
 void NotificationChannelInfoAsset::ReadJson(const Json& json, Reader& reader) {
     TypeOf<NotificationChannelInfoAsset>().Read(this, json, reader, "type");
-    if (!channelId.empty()) return;
-    const std::string name = std::filesystem::path(reader.Source()).stem();
-    channelId = name.substr(0, name.find(" NotificationChannelInfo"));
+    if (channelId.empty())
+        channelId = WithoutTypeSuffix(std::filesystem::path(reader.Source()).stem(), " NotificationChannelInfo");
 }
 
 }  // namespace MySystem::PluginSys::Notification

@@ -1,5 +1,6 @@
 #include "services/performance/PerformanceManager.h"
 
+#include "framework/core/ExtString.h"
 #include "kits/Kit.h"
 #include "kits/device/IAdaptivePerformance.h"
 
@@ -28,8 +29,8 @@ void PerformanceManager::Initialize() {
                      gpuLevel);
     });
     adaptivePerformance->boostChanged.Add(this, [](bool cpuBoost, bool gpuBoost) {
-        Log::Warning("PerformanceStatus:\nPerformanceBoostChangeEvent:\n{}\n{}\n", cpuBoost ? "True" : "False",
-                     gpuBoost ? "True" : "False");
+        Log::Warning("PerformanceStatus:\nPerformanceBoostChangeEvent:\n{}\n{}\n", ExtString::ToText(cpuBoost),
+                     ExtString::ToText(gpuBoost));
     });
     isInitialized = true;
 

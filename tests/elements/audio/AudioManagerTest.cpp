@@ -4,6 +4,7 @@
 #include "elements/audio/AudioManager.h"
 #include "elements/audio/AudioMixerManager.h"
 #include "elements/audio/BGManager.h"
+#include "elements/audio/TestLightweightSystem.h"
 #include "engine/ui/UiButton.h"
 #include "shell/settings/AudioSettingManager.h"
 #include "support/Listening.h"
@@ -137,6 +138,22 @@ TEST_F(AudioManagerTest, AQualityPresetReopensTheOutputAndTheMusicGoesOn) {
     AudioSettingManager::Instance()->UpdateQuality();
     EXPECT_TRUE(game.Logged("UpdateQuality: True") && game.Logged("OnAudioConfigurationChanged: False"));
     EXPECT_GT(Loudness(), 0.02f);
+}
+
+TEST_F(AudioManagerTest, TheTrialComponentDrivesItsSound) {
+    StartAudio();
+    auto& trial = game.Spawn(R"({"TestLightweightSystem": {"audioSoundReference": "Music/Menu"}})")
+                      .Require<TestLightweightSystem>();
+    using Trial = TestLightweightSystem;
+    const std::pair<void (Trial::*)(), bool> steps[] = {
+        {&Trial::Play, true},   {&Trial::Pause, false},     {&Trial::Resume, true}, {&Trial::FadeOut, false},
+        {&Trial::FadeIn, true}, {&Trial::CrossAudio, true}, {&Trial::Stop, false},
+    };
+    for (const auto& step : steps) {
+        (trial.*step.first)();
+        Record(game, 0.6);
+        EXPECT_EQ(Loudness() > silence, step.second) << "step " << &step - steps;
+    }
 }
 
 TEST_F(AudioManagerTest, AMissingMixerIsAnErrorAtTheStart) {

@@ -35,6 +35,7 @@ TEST_F(VirtualCameraRegistry, FindsTheFirstCompleteDirectChildOfEachIdentity) {
     EXPECT_EQ(Found("Boss"), "First");
     EXPECT_EQ(Found("Gate"), "Second");
     EXPECT_EQ(Found(""), "Third");
+    EXPECT_EQ(cameras.Find("Third")->Require<VirtualCameraController>().VirtualCameraIdentity()->CameraId(), 0);
     EXPECT_EQ(Found("Blind"), "");
     EXPECT_EQ(Found("Deep"), "");
 

@@ -8,7 +8,8 @@
 
 namespace MySystem {
 
-WholeGame::WholeGame() : TestGame([](Application::Options& options) { options.host.wantsTestMode = true; }) {}
+WholeGame::WholeGame(Ads ads)
+    : TestGame([=](Application::Options& options) { options.host.wantsTestMode = ads == Ads::Hidden; }) {}
 
 void WholeGame::Launch() {
     Scenes::Load(Scenes::KeyOf(0));

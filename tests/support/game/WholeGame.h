@@ -7,10 +7,13 @@
 
 namespace MySystem {
 
-/// The shipped scenes in test mode, where no ad shows and a reward is paid at once.
+/// The shipped scenes.
 class WholeGame : public TestGame {
 public:
-    WholeGame();
+    /// Without ads it runs in test mode, where a reward is paid at once.
+    enum class Ads { Hidden, Shown };
+
+    explicit WholeGame(Ads ads = Ads::Hidden);
 
     /// Opens the loader scene, and runs until the loading screen has gone.
     void Launch();
