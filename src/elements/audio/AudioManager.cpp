@@ -61,8 +61,9 @@ void AudioManager::OnFocus(bool hasFocus) {
     const auto master = AudioSettingData::Instance()->GetAudioGroupSettingData(AudioGroupType::Master);
     if (!master || !master->enable) return;
     AudioLightweightManager::Instance()->Resume_AllBus();
-    // As many seconds as the volume, so that it rises at the same pace whatever the volume.
-    mixer.Fade(AudioGroupType::Master, 0, master->volume, master->volume, false);
+    // As many seconds as the volume, so that it rises at the same pace whatever the volume. They are real ones, or a
+    // game that comes back under its pause menu would stay silent.
+    mixer.Fade(AudioGroupType::Master, 0, master->volume, master->volume, true);
 }
 
 }  // namespace MySystem::GameElementSys::AudioSys

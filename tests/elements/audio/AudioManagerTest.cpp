@@ -6,6 +6,7 @@
 #include "elements/audio/BGManager.h"
 #include "elements/audio/TestLightweightSystem.h"
 #include "engine/ui/UiButton.h"
+#include "framework/runtime/TimeSpeedManager.h"
 #include "shell/settings/AudioSettingManager.h"
 #include "support/Listening.h"
 #include "support/game/TestGame.h"
@@ -65,6 +66,8 @@ TEST_F(AudioManagerTest, ALostFocusIsSilentAndTheStoredVolumeComesBack) {
     AudioLightweightManager::Instance()->Play(AudioSoundReference("Ui", "Win"));
     EXPECT_LT(Loudness(), silence);
 
+    // It comes back under the pause menu, and with the setting switched off since.
+    TimeSpeedManager::Instance()->PauseTimeScale(true);
     AudioManager::Instance()->enableDisableAudioWhenFocus = false;
     game->SetFocus(true);
     game.Run(0.3);
