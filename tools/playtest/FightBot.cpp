@@ -48,10 +48,16 @@ FightBot::Style FightBot::Style::Named(std::string_view name) {
 }
 
 float FightBot::Fight(Session& session, Style style) {
+    const float lowestHp = Spar(session, style, longestLevel);
+    if (IsLevelRunning()) throw EngineError("the level was neither won nor lost in {} s", longestLevel);
+    return lowestHp;
+}
+
+float FightBot::Spar(Session& session, Style style, double seconds) {
     if (!session.RunUntil(IsLevelRunning, 5)) throw EngineError("no level is running");
     FightBot bot(style);
     float lowestHp = Hero()->CurrentHp();
-    const bool hasEnded = session.RunUntil(
+    session.RunUntil(
         [&] {
             lowestHp = std::min(lowestHp, Hero()->CurrentHp());
             if (!IsLevelRunning()) return true;
@@ -59,8 +65,7 @@ float FightBot::Fight(Session& session, Style style) {
             if (bot.memory.front().time <= Time::Unscaled() - style.reactionTime) bot.Act(bot.memory.front().foes);
             return false;
         },
-        longestLevel);
-    if (!hasEnded) throw EngineError("the level was neither won nor lost in {} s", longestLevel);
+        seconds);
     return lowestHp;
 }
 

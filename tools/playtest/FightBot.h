@@ -27,6 +27,8 @@ public:
 
     /// Until the level is won or lost. Returns the fewest hit points that the hero had.
     static float Fight(Session& session, Style style);
+    /// The same, but for that many seconds at most.
+    static float Spar(Session& session, Style style, double seconds);
 
 private:
     struct Foe {

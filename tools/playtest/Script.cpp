@@ -57,6 +57,7 @@ void RunCommand(Session& session, std::string_view command, std::string_view arg
     if (command == "run") return session.Run(Amount<double>(argument));
     if (command == "ad" && argument.empty()) return session.WatchAd();
     if (command == "fight") return void(FightBot::Fight(session, FightBot::Style::Named(argument)));
+    if (command == "spar") return void(FightBot::Spar(session, {}, Amount<double>(argument)));
     if (command == "campaign") {
         const auto [levels, style] = FirstWordAndRest(argument);
         return PlayCampaign(session, Amount<int>(levels), FightBot::Style::Named(style));
