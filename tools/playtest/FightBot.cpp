@@ -108,12 +108,18 @@ bool FightBot::Dodge(const std::vector<Foe>& foes) {
     for (const Foe& foe : foes) {
         const Vec3 way = LevelWayTo(foe.position);
         const bool isComing =
-            foe.threatSeconds >= 0 && (foe.isCharging ? Length(way) < 6 : foe.threatSeconds < 0.5f && Length(way) < 3.2f);
+            foe.threatSeconds >= 0 && (foe.isCharging ? Length(way) < 6 : IsAboutToLand(foe) && Length(way) < 3.2f);
         if (!isComing || !Use<MSkillEvasionAbility>()) continue;
         Steer(Cross(Axis::up, way), false);
         return true;
     }
     return false;
+}
+
+bool FightBot::IsAboutToLand(const Foe& foe) const {
+    // A dodge at the first sign of a slow blow is over before the blow comes.
+    const double windUp = foe.threatSeconds + style.reactionTime;
+    return windUp > 0.4 && windUp < 0.8;
 }
 
 bool FightBot::UseSkills(const std::vector<Foe>& foes, const Foe& target) {

@@ -48,6 +48,7 @@ private:
     void Observe();
     void Act(const std::vector<Foe>& foes);
     bool Dodge(const std::vector<Foe>& foes);
+    bool IsAboutToLand(const Foe& foe) const;
     bool UseSkills(const std::vector<Foe>& foes, const Foe& target);
     void WalkTo(Vec3 goal);
     void Steer(Vec3 direction, bool sprint);

@@ -172,10 +172,10 @@ TEST_F(Cast, GorvaldChargesAndRagesWhenHurtEnough) {
     EXPECT_THAT(State(hero), testing::StartsWith("Knocked"));
     ASSERT_TRUE(app.RunUntil([&] { return !boss.IsImmortal(); }, 2));
 
-    Strike(boss, {0, 1, 1}, "{}", 120);
+    Strike(boss, {0, 1, 1}, "{}", 200);
     ASSERT_TRUE(Reaches(boss, "Rage", 0.1));
-    Strike(boss, {0, 1, 1}, "{}", 120);
-    EXPECT_EQ(boss.CurrentHp(), boss.MaxHp() - 120);
+    Strike(boss, {0, 1, 1}, "{}", 200);
+    EXPECT_EQ(boss.CurrentHp(), boss.MaxHp() - 200);
     EXPECT_TRUE(app.RunUntil([&] { return !boss.IsImmortal(); }, 2));
 }
 

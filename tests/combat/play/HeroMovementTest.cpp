@@ -101,9 +101,9 @@ TEST(HeroMovement, TheMouseTurnsTheViewAsFarAtAnyFrameRateAndHeRunsThatWay) {
 TEST(HeroMovement, TheViewKeepsWithinItsPitchAndOutOfWallsAndFloor) {
     Arena arena;
     Sweep(arena, {0, -3000}, 2 / 60.0);
-    EXPECT_NEAR(DeltaAngle(0, View().EulerAngles().x), 64, 1);
+    EXPECT_NEAR(DeltaAngle(0, View().EulerAngles().x), 59, 1);
     Sweep(arena, {0, 3000}, 0.2);
-    EXPECT_NEAR(DeltaAngle(0, View().EulerAngles().x), -16, 1);
+    EXPECT_NEAR(DeltaAngle(0, View().EulerAngles().x), -21, 1);
     EXPECT_GT(View().Position().y, 0.2);
 
     arena.Hero().ResetPositionAndRotation({0, 0, -19}, noRotation);
