@@ -231,6 +231,7 @@ private:
 
     void ImportMeshes() {
         std::vector<size_t> firstJoints;
+        firstJoints.reserve(gltf.skins.size());
         for (const tinygltf::Skin& skin : gltf.skins) firstJoints.push_back(ImportSkin(skin));
         const std::vector<Mat4> rest = model.RestMatrices();
 
