@@ -33,7 +33,7 @@ ExchangeInfo WinChestManager::OpenChest() {
     Data()->openCount = NextCount(Data()->openCount);
     const float rate = std::clamp(rewardRateAC.Evaluate(Random::Value()), 0.0f, 1.0f);
     const auto drawn = rewardInfos.begin() + std::lrint(rate * static_cast<float>(rewardInfos.size() - 1));
-    const ExchangeInfo chest = *drawn;
+    ExchangeInfo chest = *drawn;
     rewardInfos.erase(drawn);
     return chest;
 }

@@ -1,7 +1,7 @@
 #include "economy/wallet/WalletData.h"
 
-#include "framework/core/Saturating.h"
 #include "economy/wallet/WalletManager.h"
+#include "framework/core/Saturating.h"
 
 namespace MySystem::GameCoreSys::GameFoundation::Wallet {
 
@@ -100,7 +100,7 @@ void WalletData::TryIncreaseWalletBalanceDisplayValue(const BalanceKey& currency
 }
 
 WalletData::Entry WalletData::CreateWalletBalanceData(const CurrencyIdentity& currency, int64_t defaultValue) {
-    const Entry entry = std::make_shared<WalletBalanceData>();
+    Entry entry = std::make_shared<WalletBalanceData>();
     entry->currencyName = currency.Name();
     entry->currencyId = currency.Id();
     entry->balance = entry->displayBalance = defaultValue;
