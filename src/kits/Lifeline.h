@@ -13,9 +13,8 @@ namespace Kits {
 class Lifeline {
 public:
     Lifeline() = default;
-    /// A copy of the owner has handed out nothing yet.
-    Lifeline(const Lifeline&) {}
-    Lifeline& operator=(const Lifeline&) { return *this; }
+    Lifeline(const Lifeline&) = delete;
+    Lifeline& operator=(const Lifeline&) = delete;
     ~Lifeline() { Cut(); }
 
     /// The callback's exception is logged, so that it never unwinds through the kit.

@@ -136,6 +136,11 @@ void AdMobController::OnKitStarted() {
 
 void AdMobController::LoadAdEvents(AdType type) {
     const auto lock = Lock();
+    // An ad of these types comes into being only with its request, and one that is held must not be lost.
+    if (type != AdType::AppOpen && type != AdType::RewardedInterstitial) CreateAd(type);
+}
+
+void AdMobController::CreateAd(AdType type) {
     flags[type].isLoading = false;
     ads[type] = Kits::Get<IAdMob>().CreateAd(
         {FormatOf(type), unitIds[type], PlatformUtilities::IsPortraitOrientation(), native_LoaderNum});
@@ -147,7 +152,7 @@ bool AdMobController::IsReady(AdType type) {
 }
 
 void AdMobController::SendRequest(AdType type) {
-    if (!ads[type]) LoadAdEvents(type);
+    if (!ads[type]) CreateAd(type);
     flags[type].isLoading = true;
     // A copy, since a notice from inside the call may release the ad.
     std::shared_ptr(ads[type])->Load();

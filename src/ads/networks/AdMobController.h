@@ -56,6 +56,7 @@ private:
     void ChooseUnitIds();
     void StartKit();
     void OnKitStarted();
+    void CreateAd(AdType type);
     void OnPaid(AdType type, const std::optional<Kits::AdMobValue>& value);
 
     /// Empty for a main one.
