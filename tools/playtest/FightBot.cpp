@@ -41,7 +41,7 @@ Vec3 LevelWayTo(Vec3 place) {
 }  // namespace
 
 FightBot::Style FightBot::Style::Named(std::string_view name) {
-    if (name == "casual") return {.reactionTime = 0.35, .pressInterval = 0.35, .attention = 0.5f};
+    if (name == "casual") return {.reactionTime = 0.35, .pressInterval = 0.35, .skillInterval = 7, .attention = 0.5f};
     if (name == "attacks") return {.usesSkills = false};
     if (!name.empty()) throw EngineError("\"{}\" is no style of play", name);
     return {};
@@ -98,7 +98,11 @@ void FightBot::Act(const std::vector<Foe>& foes) {
     const float mostTurn = fastestLook * Time::UnscaledDelta();
     if (std::abs(bearing) > 25) hands->Look(Clamp(bearing, -mostTurn, mostTurn));
 
-    if (style.usesSkills && (Dodge(foes) || UseSkills(foes, target))) return;
+    if (style.usesSkills && Dodge(foes)) return;
+    if (style.usesSkills && Time::Unscaled() >= nextSkill && UseSkills(foes, target)) {
+        nextSkill = Time::Unscaled() + style.skillInterval;
+        return;
+    }
     if (Distance(target.position, HeroPlace()) > attackRange) return WalkTo(target.position);
     hands->Move(Vec2(0), false);
     if (MayPress()) hands->Attack();

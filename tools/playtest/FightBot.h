@@ -20,6 +20,8 @@ public:
 
         /// Real seconds.
         double reactionTime = 0.2, pressInterval = 0.18;
+        /// Real seconds for which it forgets the other skills after one that strikes.
+        double skillInterval = 0;
         /// The share of the enemies' attacks that it sees coming.
         float attention = 1;
         bool usesSkills = true;
@@ -64,7 +66,7 @@ private:
     std::map<uint32_t, double> threatStarts;
     /// Its own, so that the game draws the same numbers whoever plays.
     RandomGenerator chance;
-    double nextPress = 0;
+    double nextPress = 0, nextSkill = 0;
 };
 
 }  // namespace Playtest
