@@ -108,13 +108,21 @@ private:
     RandomGenerator random;
 };
 
+bool IsOverTheMap(Vec3 place) {
+    // Metres. Enemies drop in from above, and the mesh keeps its distance from the walls.
+    constexpr float highestDrop = 14, margin = 2;
+    for (float depth = 0; depth <= highestDrop; depth += margin / 2) {
+        if (NavMesh::SamplePosition(place - Axis::up * depth, margin)) return true;
+    }
+    return false;
+}
+
 void CheckSanity() {
     if (Cash() < 0) throw EngineError("the balance is {}", Cash());
     if (!IsLevelRunning()) return;
     for (const auto& character : MCharacterController::MCharacterManager::Instance()->Characters()) {
-        constexpr float highestLeap = 4;
         const Vec3 place = character->Owner().Position();
-        if (!NavMesh::SamplePosition(place, highestLeap)) {
+        if (!IsOverTheMap(place)) {
             throw EngineError("{} is outside the map, at {}", character->Owner().Path(), ToJson(place).ToText());
         }
     }

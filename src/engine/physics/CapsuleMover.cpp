@@ -115,7 +115,9 @@ void CapsuleMover::Gather(float travel) {
     CollisionWorld& world = CollisionWorld::Get();
     const LayerMask layers{motor->collidableLayers.bits & world.LayersTouching(own->Owner().GetLayer()).bits};
     obstacles.clear();
-    for (const Piece* piece : world.Gather({body.min - reach, body.max + reach}, layers, TriggerQuery::Ignore)) {
+    // Nobody steps onto a character, so those are sought only as far as the capsule travels.
+    const Bounds region{body.min - reach, body.max + reach}, walk{body.min - travel, body.max + travel};
+    for (const Piece* piece : world.Gather(region, walk, layers, TriggerQuery::Ignore)) {
         Collider* collider = piece->body->collider;
         if (collider == own) continue;
         Convex shape = piece->shape;

@@ -49,7 +49,7 @@ Bounds Swept(const Bounds& bounds, Vec3 motion) {
     return {bounds.min + glm::min(motion, Vec3(0)), bounds.max + glm::max(motion, Vec3(0))};
 }
 
-CollisionWorld::CollisionWorld() : tree(std::make_unique<btDbvt>()) {
+CollisionWorld::CollisionWorld() : scenery(std::make_unique<btDbvt>()), characters(std::make_unique<btDbvt>()) {
     layerMatrix.fill(LayerMask::Everything());
     for (const auto& [firstName, secondName] : ProjectSettings::Get().ignoredCollisions) {
         const Layer first = Layer::Named(firstName), second = Layer::Named(secondName);
@@ -92,14 +92,16 @@ void CollisionWorld::FollowSolids() {
     for (Body* body : solids) Follow(*body);
     if (insertionsSinceBalancing < insertionsPerBalancing) return;
     insertionsSinceBalancing = 0;
-    tree->optimizeTopDown(4);
+    scenery->optimizeTopDown(4);
+    characters->optimizeTopDown(4);
 }
 
-std::span<const Piece* const> CollisionWorld::Gather(const Bounds& region, LayerMask layers, TriggerQuery query) {
+std::span<const Piece* const> CollisionWorld::Gather(const Bounds& region, const Bounds& characterRegion, LayerMask layers, TriggerQuery query) {
     PlaceInvalid();
     gathered.clear();
     Collector collector(layers, gathered);
-    tree->collideTV(tree->m_root, ToVolume(region), collector);
+    scenery->collideTV(scenery->m_root, ToVolume(region), collector);
+    characters->collideTV(characters->m_root, ToVolume(characterRegion), collector);
     if (query == TriggerQuery::Include) {
         for (const Body* trigger : triggers) {
             for (const Piece& piece : trigger->pieces) {
@@ -144,9 +146,10 @@ void CollisionWorld::Place(Body& body) {
         if (body.collider->IsTrigger()) continue;
         btDbvtVolume volume = ToVolume(BoundsOf(piece.shape));
         if (piece.leaf) {
-            tree->update(piece.leaf, volume, slack);
+            piece.tree->update(piece.leaf, volume, slack);
         } else {
-            piece.leaf = tree->insert(volume, &piece);
+            piece.tree = (body.isCharacter ? characters : scenery).get();
+            piece.leaf = piece.tree->insert(volume, &piece);
             ++insertionsSinceBalancing;
         }
     }
@@ -154,7 +157,7 @@ void CollisionWorld::Place(Body& body) {
 
 void CollisionWorld::ClearPieces(Body& body) {
     for (const Piece& piece : body.pieces) {
-        if (piece.leaf) tree->remove(piece.leaf);
+        if (piece.leaf) piece.tree->remove(piece.leaf);
     }
     body.pieces.clear();
 }

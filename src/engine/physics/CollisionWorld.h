@@ -17,6 +17,7 @@ namespace Engine {
 struct Piece {
     Convex shape;
     Body* body = nullptr;
+    btDbvt* tree = nullptr;
     btDbvtNode* leaf = nullptr;
 };
 
@@ -36,8 +37,8 @@ struct Body {
     std::vector<Ref<Collider>> contacts;
 };
 
-/// Knows where every enabled collider is. Solid pieces sit in Bullet's bounding-volume tree. Triggers are few and
-/// short-lived, so they are only listed.
+/// Knows where every enabled collider is. Solid pieces sit in two of Bullet's bounding-volume trees, so that the
+/// characters' coming and going leaves the scenery's alone. Triggers are few and short-lived, so they are only listed.
 class CollisionWorld {
 public:
     CollisionWorld();
@@ -55,7 +56,12 @@ public:
     const std::vector<Body*>& Triggers() const { return triggers; }
 
     /// The pieces that may reach into `region`, in order, a collider's together. Valid until the next call.
-    std::span<const Piece* const> Gather(const Bounds& region, LayerMask layers, TriggerQuery query);
+    std::span<const Piece* const> Gather(const Bounds& region, LayerMask layers, TriggerQuery query) {
+        return Gather(region, region, layers, query);
+    }
+    /// The same, with a region of their own for the characters.
+    std::span<const Piece* const> Gather(const Bounds& region, const Bounds& characterRegion, LayerMask layers,
+                                         TriggerQuery query);
 
     /// The collider's shapes on an object with that matrix. Valid until the next call.
     std::span<const Convex> ShapesOf(const Collider& collider, const Mat4& world);
@@ -67,7 +73,7 @@ private:
     void Place(Body& body);
     void ClearPieces(Body& body);
 
-    std::unique_ptr<btDbvt> tree;
+    std::unique_ptr<btDbvt> scenery, characters;
     int insertionsSinceBalancing = 0;
     uint64_t nextSerial = 0;
     std::vector<Body*> solids, triggers, invalid;

@@ -11,8 +11,9 @@ void UiLevelLabel::Describe(Type<UiLevelLabel>& type) {
 
 void UiLevelLabel::OnAfterFrame() {
     const auto report = MainFlowManager::Instance() ? MainFlowManager::CurrentLevelReporter() : nullptr;
-    if (!report) return;
-    Owner().Require<UiText>().SetText(format, {std::to_string(int64_t{report->currentVirtualLevelIndex.Value()} + 1)});
+    if (!report || shownIndex == report->currentVirtualLevelIndex.Value()) return;
+    shownIndex = report->currentVirtualLevelIndex.Value();
+    Owner().Require<UiText>().SetText(format, {std::to_string(int64_t{*shownIndex} + 1)});
 }
 
 }  // namespace GameFlows::MainFlow::Ui

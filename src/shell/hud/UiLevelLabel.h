@@ -14,6 +14,8 @@ private:
     void OnAfterFrame() override;
 
     std::string format = "{0}";
+
+    std::optional<int> shownIndex;
 };
 
 }  // namespace GameFlows::MainFlow::Ui
