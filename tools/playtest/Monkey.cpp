@@ -35,6 +35,10 @@ public:
         const float roll = random.Value();
         if (roll < 0.01f) {
             UpsetAnAdNetwork();
+        } else if (roll < 0.013f) {
+            // It would nearly always leave a level before it could lose one.
+            Input::ReleaseAll();
+            session.RunUntil([] { return !IsLevelRunning(); }, 120);
         } else if (roll < 0.05f) {
             PressTwoControls();
         } else if (roll < 0.3f) {
@@ -109,8 +113,8 @@ private:
 };
 
 bool IsOverTheMap(Vec3 place) {
-    // Metres. Enemies drop in from above, and the mesh keeps its distance from the walls.
-    constexpr float highestDrop = 14, margin = 2;
+    // Metres. Enemies drop in from above, and the hero fits into nooks that the mesh leaves out.
+    constexpr float highestDrop = 30, margin = 3;
     for (float depth = 0; depth <= highestDrop; depth += margin / 2) {
         if (NavMesh::SamplePosition(place - Axis::up * depth, margin)) return true;
     }
