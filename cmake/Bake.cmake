@@ -19,6 +19,9 @@ function(bake_file step name key)
     string(REPLACE colliders model folder ${step})
     string(REPLACE music sound folder ${folder})
     file(GLOB code tools/bake/*.cpp tools/bake/${folder}/*)
+    if(step STREQUAL clips) # They are fitted to the models.
+        file(GLOB code ${code} tools/bake/model/*)
+    endif()
     set(depfile ${CMAKE_BINARY_DIR}/baked_from/${key}.d)
     add_custom_command(OUTPUT ${baked}/${key}
         COMMAND bake ${step} ${art} ${name} ${baked}/${key} --depfile ${depfile}

@@ -48,6 +48,26 @@ TEST_F(Clips, InTheEngineLimbsGoWhereTheyAreSentAndAMirroredClipSwapsSides) {
     }
 }
 
+TEST_F(Clips, AStyleSwapsPosesAndKeepsItsOwnBodyOutOfTheGround) {
+    SourceFolder folder = Folder({
+        {"index", R"({"files": ["clips"], "styles": {
+            "big": {"body": "barrel", "swap": {"stand": "wave"}, "with": {"handR": [0.3, 0.2, 0.3]}}}})"},
+        {"barrel", R"({"skinned": true, "scale": 2, "shapes": [
+            {"box": [0.4, 0.4, 0.8], "at": [0, 0.98, 0], "color": "teal", "bone": "Hips"}]})"},
+        {"clips", R"({"poses": {"stand": {"handR": [0.3, 1, 0.2]}, "wave": {"pose": "stand", "handR": [0.3, 1.8, 0.2]}},
+            "clips": {"topple": {"styled": true, "keys": [
+                {"t": 0, "pose": "stand"}, {"t": 1, "hips": [0, 0.1, 0], "pelvis": [90, 0, 0]}]}}})"},
+    });
+    const Model model = Model::FromGltf(ToGlb(BuildClips(folder, "index")), "clips.glb");
+    EXPECT_NEAR(Played(model, "topple", 0, "RightHand").y, 1, 1e-3f);
+    EXPECT_NEAR(Played(model, "topple", 1, "Hips").y, 0.1f, 1e-3f);
+
+    EXPECT_NEAR(Played(model, "big_topple", 0, "RightHand").y, 1.8f, 1e-3f);
+    EXPECT_NEAR(Played(model, "big_topple", 1, "RightHand").y, 0.2f, 1e-3f);
+    EXPECT_NEAR(Played(model, "big_topple", 0, "Hips").y, 0.98f, 1e-3f);
+    EXPECT_NEAR(Played(model, "big_topple", 1, "Hips").y, 0.4f, 0.03f) << "half the barrel's depth, at scale 1";
+}
+
 TEST_F(Clips, AMistakeNamesItsFileAndPlace) {
     const std::pair<std::string, std::string> cases[] = {
         {R"("a": {"keys": [{"t": 0, "pose": "absent"}]})", "clips.json/clips/a/keys/0/pose: 'absent' is not defined"},

@@ -26,8 +26,9 @@ public:
     StateMachineReader(StateMachine& machine, Reader& reader) : machine(machine), reader(reader) {}
 
     void Read(const Json& json) {
-        AllowOnly(json, {"clips", "parameters", "fade", "entry", "states"});
+        AllowOnly(json, {"clips", "style", "parameters", "fade", "entry", "states"});
         Member(json, "clips", [&](const Json& key) { ReadValue(machine.clipSource, key, reader); });
+        Member(json, "style", [&](const Json& style) { clipPrefix = style.AsString() + "_"; });
         Member(json, "parameters", [&](const Json& parameters) { ReadParameters(parameters); });
         Member(json, "fade", [&](const Json& seconds) { defaultFade = seconds.AsFloat(); });
 
@@ -217,12 +218,15 @@ private:
     }
 
     const AnimationClip& FindClip(const std::string& name) const {
-        if (const AnimationClip* clip = machine.clipSource ? machine.clipSource->FindClip(name) : nullptr) return *clip;
+        for (const std::string& choice : {clipPrefix + name, name}) {
+            if (const auto* clip = machine.clipSource ? machine.clipSource->FindClip(choice) : nullptr) return *clip;
+        }
         throw EngineError("there is no clip \"{}\"", name);
     }
 
     StateMachine& machine;
     Reader& reader;
+    std::string clipPrefix;
     float defaultFade = 0.1f;
 };
 

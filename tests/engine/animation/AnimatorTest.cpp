@@ -211,5 +211,13 @@ TEST_F(Animation, AFaultyStateMachineIsAnErrorThatNamesTheFileAndThePlace) {
     }
 }
 
+TEST_F(Animation, AStylePrefersItsOwnClipsAndFallsBackOnThePlainOnes) {
+    Assets::Provide("machine", R"({"clips": "figure.glb", "style": "slow", "fade": 0,
+        "states": {"Run": {"clip": "run", "next": {"state": "Left"}}, "Left": {"clip": "left"}}})");
+    Animator& animator = Spawn();
+    Steps(60);
+    EXPECT_THAT(animator.Owner().Position(), IsNear(Vec3(-1, 0, 1)));
+}
+
 }  // namespace
 }  // namespace Engine

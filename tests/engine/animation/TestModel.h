@@ -29,6 +29,7 @@ public:
 
         AddClip("idle", hips, "translation", 1, {0, 1, 0, 0, 1, 0});
         AddClip("run", root, "translation", 0.5f, {0, 0, 0, 0, 0, 2});
+        AddClip("slow_run", root, "translation", 0.5f, {0, 0, 0, 0, 0, 1});
         AddClip("left", root, "translation", 0.5f, {0, 0, 0, 1, 0, 0});
         AddClip("turnLeft", root, "rotation", 0.1f, {0, 0, 0, 1, 0, 0.7071068f, 0, 0.7071068f});
         AddClip("punch", hand, "translation", 0.4f, {0.5f, 0, 0, 0.5f, 0, 1});

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "bake/clips/Body.h"
 #include "bake/clips/Scarf.h"
 #include "bake/clips/Timeline.h"
 
@@ -34,8 +35,8 @@ Approach ReadEase(const Source& key) {
 
 class ClipBuilder {
 public:
-    ClipBuilder(SourceFolder& folder, const Source& index) : rig(Skeleton::Load(folder)) {
-        index.Allow({"files"});
+    ClipBuilder(SourceFolder& folder, const Source& index) : folder(folder), index(index), rig(Skeleton::Load(folder)) {
+        index.Allow({"files", "body", "styles"});
         for (const Source& name : index["files"].Items()) {
             const Source file = folder.Open(name.Text());
             file.Allow({"poses", "clips"});
@@ -48,19 +49,42 @@ public:
 
     ClipSet Build() const {
         ClipSet set{rig.GetSkeleton(), {}};
-        for (const auto& [name, source] : clips) {
-            const Timeline timeline = ReadTimeline(source);
-            Clip clip{name, timeline.Length() / Number(source, "pace", 1), timeline.loops, {}};
-            const float steps = std::max(std::round(clip.length * framesPerSecond), 1.0f);
-            for (int step = 0; step <= static_cast<int>(steps); ++step)
-                clip.frames.push_back(rig.Solve(timeline.Sample(timeline.Length() * static_cast<float>(step) / steps)));
-            TrailScarf(rig, clip);
-            set.clips.push_back(std::move(clip));
+        const std::optional<Body> usualBody = BodyOf(index);
+        for (const auto& [name, clip] : clips) set.clips.push_back(BuildClip(name, clip, clip, usualBody));
+        if (!index.Has("styles")) return set;
+
+        for (const auto& [prefix, style] : index["styles"].Members()) {
+            style.Allow({"body", "swap", "with"});
+            const std::optional<Body> body = BodyOf(style);
+            for (const auto& [name, clip] : clips)
+                if (const std::string styled = prefix + "_" + name; clip.Flag("styled") && !clips.contains(styled))
+                    set.clips.push_back(BuildClip(styled, clip, style, body));
         }
         return set;
     }
 
 private:
+    std::optional<Body> BodyOf(const Source& owner) const {
+        if (!owner.Has("body")) return {};
+        const Mesh mesh = BuildMesh(folder, owner["body"].Text());
+        if (!mesh.skeleton) owner["body"].Fail("is not skinned");
+        return Body(mesh, rig);
+    }
+
+    /// `style` is where "swap" and "with" are found: the clip itself, or a style.
+    Clip BuildClip(const std::string& name, const Source& source, const Source& style,
+                   const std::optional<Body>& body) const {
+        const Timeline timeline = ReadTimeline(source, style);
+        Clip clip{name, timeline.Length() / Number(source, "pace", 1), timeline.loops, {}};
+        const float steps = std::max(std::round(clip.length * framesPerSecond), 1.0f);
+        for (int step = 0; step <= static_cast<int>(steps); ++step) {
+            const Pose pose = timeline.Sample(timeline.Length() * static_cast<float>(step) / steps);
+            clip.frames.push_back(body ? body->Fit(pose) : rig.Solve(pose));
+        }
+        TrailScarf(rig, clip);
+        return clip;
+    }
+
     /// A setting of the clip, or of the one that it is made from.
     std::optional<Source> Setting(const Source& clip, std::string_view key, int depth = 0) const {
         if (clip.Has(key)) return clip[key];
@@ -78,9 +102,15 @@ private:
         return setting && setting->Flag();
     }
 
-    void Apply(Pose& pose, const Source& changes, int depth = 0) const {
+    /// `swap` replaces the poses that `changes` names itself, but not those that they build on. True if it did.
+    bool Apply(Pose& pose, const Source& changes, const std::optional<Source>& swap = {}, int depth = 0) const {
+        bool isSwapped = false;
         if (changes.Has("pose"))
-            for (const Source& name : changes["pose"].Items()) Apply(pose, Lookup(poses, name, depth), depth + 1);
+            for (const Source& name : changes["pose"].Items()) {
+                const bool swaps = swap && swap->Has(name.Text());
+                Apply(pose, Lookup(poses, swaps ? (*swap)[name.Text()] : name, depth), {}, depth + 1);
+                isSwapped |= swaps;
+            }
         auto channels = changes.Members();
         std::stable_partition(channels.begin(), channels.end(),
                               [](const auto& channel) { return channel.first.starts_with("ankle"); });
@@ -88,9 +118,10 @@ private:
             if (name == "pose" || (depth == 0 && (name == "t" || name == "ease" || name == "root"))) continue;
             if (!SetChannel(pose, name, value, rig.GetSkeleton().toe)) value.Fail("unknown channel");
         }
+        return isSwapped;
     }
 
-    std::vector<Key> ReadKeys(const Source& clip) const {
+    std::vector<Key> ReadKeys(const Source& clip, const std::optional<Source>& swap) const {
         const auto sources = Setting(clip, "keys"), speed = Setting(clip, "speed");
         if (!sources) clip.Fail("has no keys");
         std::vector<Key> keys;
@@ -101,8 +132,8 @@ private:
             const Vec3 root = speed ? speed->Vector() * time : source.Vector("root", pose.root);
             for (LimbPose& limb : pose.limbs) limb.place -= root - pose.root;
             pose.root = root;
-            Apply(pose, source);
-            keys.push_back({time, ReadEase(source), pose});
+            const bool isSwapped = Apply(pose, source, swap);
+            keys.push_back({time, ReadEase(source), pose, isSwapped});
         }
         return keys;
     }
@@ -120,14 +151,14 @@ private:
         repeat(keys.front(), length);
     }
 
-    Timeline ReadTimeline(const Source& clip) const {
-        clip.Allow({"keys", "loop", "speed", "stride", "from", "with", "pace", "mirror", "heading"});
-        const auto loop = Setting(clip, "loop"), overlay = Setting(clip, "with");
-        Timeline timeline{ReadKeys(clip), loop.has_value()};
+    Timeline ReadTimeline(const Source& clip, const Source& style) const {
+        clip.Allow({"keys", "loop", "speed", "stride", "from", "with", "swap", "pace", "mirror", "heading", "styled"});
+        const auto loop = Setting(clip, "loop"), overlay = Setting(style, "with");
+        Timeline timeline{ReadKeys(clip, Setting(style, "swap")), loop.has_value()};
         if (loop && !timeline.keys.empty()) CloseLoop(clip, timeline.keys, loop->Number());
         if (timeline.keys.size() < 2 || Number(clip, "pace", 1) <= 0) clip.Fail("has no length");
         for (Key& key : timeline.keys) {
-            if (overlay) Apply(key.pose, *overlay);
+            if (overlay && !key.isSwapped) Apply(key.pose, *overlay);
             key.pose = Headed(key.pose, Number(clip, "heading", 0));
             if (Flag(clip, "mirror")) key.pose = Mirrored(key.pose);
             rig.Complete(key.pose);
@@ -135,6 +166,8 @@ private:
         return timeline;
     }
 
+    SourceFolder& folder;
+    Source index;
     Rig rig;
     Named poses;
     Named clips;

@@ -19,6 +19,8 @@ struct LimbPose {
     Vec3 turn{0};
     /// Where the hand's z axis points. A length below 1 has that much say.
     Vec3 aim{0};
+    /// Metres above its goal, to keep something bulky out of the ground.
+    float lift = 0;
 };
 
 enum Limb { RightArm, LeftArm, RightLeg, LeftLeg };

@@ -107,7 +107,7 @@ void Rig::SolveLimb(Frame& frame, const Pose& pose, Limb limb, float lift) const
 
     Vec3 target =
         glm::mix(goal.place + PlaceToEnd(goal, limb), socket.position + socket.rotation * goal.offset, goal.carried);
-    target.y = std::max(target.y, groundClearance) + lift;
+    target.y = std::max(target.y, groundClearance) + goal.lift + lift;
     const Vec3 span = toSocket * (target - socket.position);
     const float reach = upperLength + lowerLength;
     const float distance = std::clamp(glm::length(span), 0.15f * reach, fullStretch * reach);

@@ -7,15 +7,18 @@ namespace Bake {
 namespace {
 
 /// Gravity and a light breeze, as the air speed in m/s that would pull as hard.
-constexpr Vec3 steadyPull(0.5f, -2.0f, -0.7f);
+constexpr Vec3 steadyPull(-1.2f, -2.0f, -0.8f);
 /// Seconds that a link takes to follow a change.
 constexpr float lag = 0.06f;
 /// Metres that the cloth stays above the ground.
 constexpr float groundClearance = 0.03f;
+/// The sine of the angle above level. Any steeper, and a wind from behind stands the cloth on end.
+constexpr float steepestRise = 0.2f;
 
 /// `direction`, kept from passing through the back or the ground.
 Vec3 KeepClear(Vec3 direction, const Joint& body, float height, float length) {
     const Vec3 back = body.rotation * Vec3(0, 0, -1);
+    direction.y = std::min(direction.y, steepestRise);
     direction += back * std::max(0.25f - glm::dot(direction, back), 0.0f);
     direction = glm::normalize(direction);
     const float lowest = std::min((groundClearance - height) / length, 0.5f);

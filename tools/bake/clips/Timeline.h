@@ -13,6 +13,8 @@ struct Key {
     float time = 0;
     Approach ease = Approach::Smooth;
     Pose pose;
+    /// It names a pose that a style has replaced with one of its own.
+    bool isSwapped = false;
 };
 
 /// Key poses in rising order of time, from 0. The last key of a loop is its first, moved on by the root's travel.
