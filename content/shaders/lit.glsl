@@ -13,8 +13,8 @@ uniform vec4 tint;  // linear
 #ifdef VERTEX
 #include "mesh.glsl"
 
-uniform vec4 flash;    // as displayed; a: how far it replaces the lit colour
-uniform vec2 surface;  // x: rim and fill light; y: 1 ignores all lights
+uniform vec4 flash;      // as displayed; a: how far it replaces the lit colour
+uniform float rimShare;  // of the rim and fill light
 
 // Bright light rolls off towards white instead of clipping channel by channel.
 vec3 Displayed(vec3 light) {
@@ -40,11 +40,11 @@ void main() {
 
     vec3 albedo = color.rgb * tint.rgb;
     float edge = 1.0 - abs(dot(n, normalize(eye.xyz - place)));
-    light += rimColor.a * surface.x * (1.0 - edge);
-    vec3 rim = rimColor.rgb * (albedo * 0.7 + 0.3) * (edge * edge * edge * surface.x * (0.7 + 0.3 * n.y));
-    vec3 shade = mix(albedo * light + rim, albedo, surface.y);
+    light += rimColor.a * rimShare * (1.0 - edge);
+    vec3 rim = rimColor.rgb * (albedo * 0.7 + 0.3) * (edge * edge * edge * rimShare * (0.7 + 0.3 * n.y));
+    vec3 shade = albedo * light + rim;
     float toward = dot(n, toSun.xyz);
-    vec3 sun = albedo * sunColor.rgb * (smoothstep(0.03, 0.2, toward) * (0.35 + 0.65 * toward) * (1.0 - surface.y));
+    vec3 sun = albedo * sunColor.rgb * (smoothstep(0.03, 0.2, toward) * (0.35 + 0.65 * toward));
 
     // What glows shows through the fog.
     float glow = min(max(emission.r, max(emission.g, emission.b)), 1.0);

@@ -65,7 +65,7 @@ void Application::RunFrame(double realSeconds) {
     Run(Phase::Sound);
 
     world.EndFrame();
-    Run(Phase::Draw);
+    Run(Phase::FrameEnd);
 }
 
 void Application::SetFocus(bool focus) {

@@ -59,7 +59,7 @@ private:
     void PostFocusChange(bool& cause, bool value);
 
     /// Deques, because work may be added to a phase from within it.
-    std::array<std::deque<std::function<void()>>, static_cast<size_t>(Phase::Draw) + 1> phases;
+    std::array<std::deque<std::function<void()>>, static_cast<size_t>(Phase::FrameEnd) + 1> phases;
     std::vector<std::function<void()>> notices;
     bool windowHasFocus = true, isCovered = false, isPaused = false, isQuitting = false;
 };

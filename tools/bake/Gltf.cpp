@@ -70,6 +70,7 @@ public:
         };
         for (const auto& [name, member] : {std::pair{"Root", &Frame::root}, std::pair{"Hips", &Frame::hips}}) {
             std::vector<Vec3> places;
+            places.reserve(clip.frames.size());
             for (const Frame& frame : clip.frames) places.push_back(MirrorX(frame.*member));
             addChannel(skeleton.Index(name), "translation", Store(places, TINYGLTF_TYPE_VEC3));
         }

@@ -96,6 +96,7 @@ bool SourceFolder::Contains(const std::string& name) const {
 
 std::vector<std::filesystem::path> SourceFolder::FilesRead() const {
     std::vector<std::filesystem::path> paths;
+    paths.reserve(files.size());
     for (const auto& [name, file] : files) paths.push_back(PathOf(name));
     return paths;
 }

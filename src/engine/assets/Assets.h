@@ -21,7 +21,7 @@ concept FileAsset = requires(const std::string& key) { T::LoadAsset(key); };
 /// Every failure is an `EngineError` that names the file.
 class Assets {
 public:
-    /// Shared with all who load the same key, until it is released. Defined in data/Codecs.h.
+    /// Shared with all who load the same key, until it is released. Needs data/Type.h.
     template <class T>
     static std::shared_ptr<T> Load(std::string_view key);
 

@@ -17,9 +17,10 @@ Scheduler::~Scheduler() {
 }
 
 void Scheduler::ResumeDue() {
-    SweepJobs();  // An owner that is no component may have died at any time since the last frame.
+    // An owner that is no component can die at any time: since the last frame, or by the hand of an earlier task.
+    SweepJobs();
     for (size_t i = 0, count = watched.size(); i < count; ++i) {
-        if (watched[i]) watched[i]->Poll();
+        if (watched[i] && !watched[i]->IsDisowned()) watched[i]->Poll();
     }
     SweepJobs();
     std::erase(watched, nullptr);
@@ -44,6 +45,7 @@ Job Scheduler::Start(const Object& owner, Task<> task) {
     }
     // Counts on through a second launch, so that an old handle never names a new job.
     static uint64_t lastNumber = 0;
+    task.promise->owner = owner.GetObjectId();
     jobs.push_back({++lastNumber, owner.GetObjectId(), std::move(task)});
     return Job(lastNumber);
 }

@@ -63,6 +63,10 @@ void Routine::Resume() {
     }
 }
 
+bool Routine::IsDisowned() const {
+    return waiter ? waiter->IsDisowned() : owner != ObjectId{} && !owner.IsAlive();
+}
+
 void Routine::Abandon() {
     isAbandoned = true;
     if (!isRunning) coroutine.destroy();

@@ -67,7 +67,11 @@ private:
     friend class Scheduler;
 
     void Resume();
+    /// Whether the job that it is, or is awaited by, has lost its owner.
+    bool IsDisowned() const;
 
+    /// Set on a job's outermost routine only.
+    ObjectId owner;
     Condition* condition = nullptr;
     Routine* awaited = nullptr;
     Routine* waiter = nullptr;
@@ -133,6 +137,8 @@ public:
     auto operator co_await() { return Awaiter{*this}; }
 
 private:
+    friend class Scheduler;
+
     struct Awaiter {
         bool await_ready() const { return task.IsDone(); }
         template <class Promise>

@@ -31,6 +31,19 @@ void EventBase::Listener::operator delete(void* memory, size_t size) {
     spareBlocks = new (memory) SpareBlock{spareBlocks};
 }
 
+EventBase::Raising::~Raising() {
+    if (!event) return;
+    event->raising = outer;
+    event->Sweep();
+}
+
+EventBase::~EventBase() {
+    for (Raising* raise = raising; raise; raise = raise->outer) {
+        raise->event = nullptr;
+        if (!raise->outer) raise->bereft.swap(listeners);
+    }
+}
+
 void EventBase::Remove(const Object* owner) {
     for (auto& listener : listeners) listener->isRemoved |= listener->owner == owner->GetObjectId();
     Sweep();
@@ -62,7 +75,7 @@ void EventBase::Erase(const Object* owner, const Key& key) {
 }
 
 void EventBase::Sweep() {
-    if (raiseDepth == 0) std::erase_if(listeners, [](const auto& listener) { return !listener->IsLive(); });
+    if (!raising) std::erase_if(listeners, [](const auto& listener) { return !listener->IsLive(); });
 }
 
 }  // namespace Engine

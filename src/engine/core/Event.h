@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -18,7 +19,8 @@ public:
     EventBase() = default;
     /// Listeners belong to the event that they were added to, so a copy starts without any.
     EventBase(const EventBase&) {}
-    EventBase& operator=(const EventBase&) { return *this; }
+    EventBase& operator=(const EventBase&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
+    ~EventBase();
 
     /// Removes every listener of this owner.
     void Remove(const Object* owner);
@@ -56,12 +58,13 @@ protected:
 
     /// Holds back the erasing of listeners while one of them may be running.
     struct Raising {
-        explicit Raising(EventBase& event) : event(event) { ++event.raiseDepth; }
-        ~Raising() {
-            --event.raiseDepth;
-            event.Sweep();
-        }
-        EventBase& event;
+        explicit Raising(EventBase& event) : event(&event), outer(std::exchange(event.raising, this)) {}
+        ~Raising();
+
+        /// Null once a listener has destroyed the event. The outermost raise then keeps the listeners until it ends.
+        EventBase* event;
+        Raising* outer;
+        std::vector<std::unique_ptr<Listener>> bereft;
     };
 
     void Insert(const Object* owner, const Key& key, std::unique_ptr<Listener> listener);
@@ -72,11 +75,13 @@ protected:
 private:
     void Sweep();
 
-    int raiseDepth = 0;
+    /// The innermost raise under way.
+    Raising* raising = nullptr;
 };
 
 /// Listeners run in the order in which they were added. Adding one that is already there moves it to the end, and one
-/// whose owner is destroyed is dropped. During a raise, a removed listener no longer runs and an added one not yet.
+/// whose owner is destroyed is dropped. During a raise, a removed listener no longer runs and an added one not yet;
+/// a listener that destroys the event ends the raise.
 template <class... Args>
 class Event : public EventBase {
 public:
@@ -140,8 +145,8 @@ private:
     template <class Call>
     void ForEach(Call call) {
         if (listeners.empty()) return;
-        const Raising raising(*this);
-        for (size_t i = 0, count = listeners.size(); i < count; ++i) {
+        Raising raise(*this);
+        for (size_t i = 0, count = listeners.size(); i < count && raise.event; ++i) {
             if (listeners[i]->IsLive()) call(static_cast<Callback&>(*listeners[i]));
         }
     }

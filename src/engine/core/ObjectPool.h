@@ -46,8 +46,6 @@ public:
         idle.clear();
     }
 
-    const std::vector<Held>& Idle() const { return idle; }
-
 private:
     Rules rules;
     std::vector<Held> idle;

@@ -16,8 +16,8 @@ enum class Phase {
     Navigation,
     Effects,  ///< Particles, feedback, UI animation. Followed by `OnAfterFrame`.
     Cameras,
-    Sound,  ///< Followed by destruction.
-    Draw,
+    Sound,     ///< Followed by destruction.
+    FrameEnd,  ///< Followed by drawing, if there is anything to draw on.
 };
 
 /// Runs `work` in every frame until the application ends, guarded like a handler. For the constructor of an app-local.

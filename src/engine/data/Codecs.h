@@ -14,8 +14,6 @@
 #include <vector>
 
 #include "engine/core/Enum.h"
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
 #include "engine/data/TypeInfo.h"
 #include "engine/math/Color.h"
 #include "engine/math/Curve.h"
@@ -198,5 +196,3 @@ struct Codec<Map> {
 };
 
 }  // namespace Engine
-
-#include "engine/data/ReferenceCodecs.h"

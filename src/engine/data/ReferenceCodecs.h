@@ -1,9 +1,10 @@
 #pragma once
 
 // The codecs of what points elsewhere: assets, entries that name their own type, scene references and listeners.
-// Included by Codecs.h.
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/data/Codecs.h"
 
 namespace Engine {
@@ -58,13 +59,10 @@ struct Codec<std::shared_ptr<T>> {
     static void Read(std::shared_ptr<T>& value, const Json& json, Reader& reader) {
         if (json.IsNull()) {
             value = nullptr;
-        } else if constexpr (FileAsset<Plain>) {
+        } else if (FileAsset<Plain> || (reader.IsContent() && json.IsString())) {
             value = Assets::Load<T>(json.AsString());
-        } else if (reader.IsContent() && json.IsString()) {
-            value = Assets::Load<T>(json.AsString());
-        } else if (value && !reader.IsContent()) {
-            ReadValue(const_cast<Plain&>(*value), json, reader);
-        } else {
+        } else if constexpr (!FileAsset<Plain>) {
+            if (value && !reader.IsContent()) return ReadValue(const_cast<Plain&>(*value), json, reader);
             value = Detail::ReadNew<Plain>(json, reader);
         }
     }

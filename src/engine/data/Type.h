@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/data/Codecs.h"
+#include "engine/data/ReferenceCodecs.h"
 #include "engine/data/TypeInfo.h"
 
 namespace Engine {

@@ -40,10 +40,6 @@ DateTime::Calendar DateTime::ToCalendar() const {
             seconds / 3600,   seconds / 60 % 60,           seconds % 60};
 }
 
-double DateTime::ToUnixSeconds() const {
-    return (*this - unixEpoch).TotalSeconds();
-}
-
 std::string DateTime::ToString() const {
     const auto [year, month, day, hour, minute, second] = ToCalendar();
     return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", year, month, day, hour, minute, second);

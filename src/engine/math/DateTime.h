@@ -15,14 +15,10 @@ struct TimeSpan {
     int64_t ticks = 0;
 
     static TimeSpan FromSeconds(double seconds);
-    static TimeSpan FromMinutes(double minutes) { return FromSeconds(minutes * 60); }
     static TimeSpan FromHours(double hours) { return FromSeconds(hours * 3600); }
-    static TimeSpan FromDays(double days) { return FromSeconds(days * 86'400); }
 
     double TotalSeconds() const { return static_cast<double>(ticks) / ticksPerSecond; }
-    double TotalMinutes() const { return TotalSeconds() / 60; }
     double TotalHours() const { return TotalSeconds() / 3600; }
-    double TotalDays() const { return TotalSeconds() / 86'400; }
 
     auto operator<=>(const TimeSpan&) const = default;
     TimeSpan operator+(TimeSpan other) const { return {int64_t(uint64_t(ticks) + uint64_t(other.ticks))}; }
@@ -42,7 +38,6 @@ struct DateTime {
     static DateTime FromUnixSeconds(double seconds);
 
     Calendar ToCalendar() const;
-    double ToUnixSeconds() const;
     /// "2026-03-09T14:05:00"
     std::string ToString() const;
     TimeSpan TimeOfDay() const { return {ticks % TimeSpan::ticksPerDay}; }

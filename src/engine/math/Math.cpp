@@ -19,10 +19,6 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance) {
     return current + (target - current) * (maxDistance / distance);
 }
 
-bool Approximately(float a, float b) {
-    return std::abs(a - b) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::min());
-}
-
 int RoundToInt(double value) {
     using Limits = std::numeric_limits<int>;
     return std::isnan(value) ? 0 : static_cast<int>(Clamp<double>(std::nearbyint(value), Limits::min(), Limits::max()));
@@ -101,11 +97,6 @@ float Angle(Quat a, Quat b) {
 
 Quat Slerp(Quat from, Quat to, float t) {
     return glm::normalize(glm::slerp(from, to, Clamp01(t)));
-}
-
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
-    const float angle = Angle(from, to);
-    return angle <= maxDegrees || angle == 0 ? to : Slerp(from, to, maxDegrees / angle);
 }
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {

@@ -56,7 +56,6 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance);
 inline float DampFactor(float sharpness, float deltaTime) {
     return 1 - std::exp(-sharpness * deltaTime);
 }
-bool Approximately(float a, float b);
 /// Halves go to the even neighbour; values outside the range of int saturate.
 int RoundToInt(double value);
 
@@ -126,7 +125,6 @@ inline Quat Inverse(Quat rotation) {
 float Angle(Quat a, Quat b);
 /// Takes the shorter arc; `t` is clamped to 0..1.
 Quat Slerp(Quat from, Quat to, float t);
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
 

@@ -36,6 +36,14 @@ void QualityPreset::Describe(Type<QualityPreset>& type) {
         .Field("shadowSpan", &QualityPreset::shadowSpan);
 }
 
+void QualityPreset::OnLoaded() const {
+    if (samples < 1 || samples > 4) throw EngineError("samples must be 1 to 4");
+    if (shadowMapSize < 1 || shadowMapSize > 2048) throw EngineError("shadowMapSize must be 1 to 2048");
+    if (pictureScale <= 0 || maxRows < 1 || shadowSpan <= 0) {
+        throw EngineError("pictureScale, maxRows and shadowSpan must be above 0");
+    }
+}
+
 void GraphicsSettings::Describe(Type<GraphicsSettings>& type) {
     type.Field("qualityLevels", &GraphicsSettings::qualityLevels).Field("features", &GraphicsSettings::features);
 }

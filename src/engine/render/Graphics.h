@@ -16,6 +16,8 @@ enum class ShadowMode { None, Hard, Soft };
 
 struct QualityPreset {
     static void Describe(Type<QualityPreset>& type);
+    /// Refuses what OpenGL ES 3 need not support, which would draw a black picture on some machines.
+    void OnLoaded() const;
 
     std::string name;
     /// The 3D picture's share of the resolution, along each side. The canvas is always sharp.

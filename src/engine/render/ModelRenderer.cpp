@@ -11,7 +11,6 @@ void ModelRenderer::Describe(Type<ModelRenderer>& type) {
     type.Field("model", &ModelRenderer::model)
         .Field("tint", &ModelRenderer::tint)
         .Field("rim", &ModelRenderer::rim)
-        .Field("unlit", &ModelRenderer::unlit)
         .Field("castShadows", &ModelRenderer::castShadows)
         .Field("shader", &ModelRenderer::shader)
         .Field("passTag", &ModelRenderer::passTag);

@@ -28,7 +28,6 @@ public:
     Color tint;
     /// How much rim and fill light it takes. Scenery wants 0: on a floor it shows as haze.
     float rim = 1;
-    bool unlit = false;
     bool castShadows = true;
     /// The key of a shader to use in place of the lit one.
     std::string shader;

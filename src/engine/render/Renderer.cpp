@@ -170,7 +170,7 @@ void Renderer::DrawLit(const DrawItem& item) {
     Shader& shader = UseShader(renderer.shader.empty() ? "shaders/lit.glsl" : renderer.shader.c_str(), item);
     shader.Set("tint", ToLinear(renderer.tint));
     shader.Set("flash", renderer.CurrentFlash().Rgba());
-    shader.Set("surface", Vec2(renderer.rim, renderer.unlit));
+    shader.Set("rimShare", renderer.rim);
     shader.Set("shadowMap", shadowUnit);
     int unit = firstPublishedUnit;
     for (auto& [name, texture] : published) {

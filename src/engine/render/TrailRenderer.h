@@ -11,7 +11,6 @@ class TrailRenderer : public SpriteSource {
 public:
     static void Describe(Type<TrailRenderer>& type);
 
-    bool IsEmitting() const { return emitting; }
     /// What was laid before fades as usual, and is not joined to what comes after.
     void SetEmitting(bool value);
     void Clear() { points.clear(); }

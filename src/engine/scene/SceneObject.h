@@ -31,7 +31,6 @@ public:
     /// "Level/Stage 1/Thug", for messages.
     std::string Path() const;
     const std::string& Tag() const { return tag; }
-    void SetTag(std::string value) { tag = std::move(value); }
     Layer GetLayer() const { return layer; }
     void SetLayer(Layer value) { layer = value; }
 
@@ -155,7 +154,6 @@ public:
     const Mat4& WorldMatrix() const;
     Vec3 ToWorldPoint(Vec3 local) const { return Vec3(WorldMatrix() * Vec4(local, 1)); }
     Vec3 ToLocalPoint(Vec3 world) const { return Vec3(glm::inverse(WorldMatrix()) * Vec4(world, 1)); }
-    Vec3 ToWorldDirection(Vec3 local) const { return Rotation() * local; }
     Vec3 ToLocalDirection(Vec3 world) const { return Inverse(Rotation()) * world; }
     /// Differs from an earlier reading whenever the world transform may have changed since.
     uint32_t TransformVersion() const {

@@ -31,10 +31,4 @@ void Canvas::OnDisable() {
     AppLocal<CanvasSystem>().Remove(*this);
 }
 
-void CanvasGroup::Describe(Type<CanvasGroup>& type) {
-    type.Field("alpha", &CanvasGroup::alpha)
-        .Field("interactable", &CanvasGroup::interactable)
-        .Field("blocksPointer", &CanvasGroup::blocksPointer);
-}
-
 }  // namespace Engine

@@ -12,7 +12,7 @@ namespace Engine {
 CanvasSystem::CanvasSystem() {
     OnPhase(Phase::UiEvents, [this] { HandleInput(); });
     // A ring that is showing must be on a usable control by the time that the frame is drawn.
-    OnPhase(Phase::Draw, [this] {
+    OnPhase(Phase::FrameEnd, [this] {
         if (selection.IsShown()) selection.Settle(LayOut());
     });
     Graphics::SetOverlay([this](PixelSize) { Draw(); });

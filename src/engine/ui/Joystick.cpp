@@ -8,14 +8,13 @@ namespace Engine {
 void Joystick::Describe(Type<Joystick>& type) {
     type.Field("background", &Joystick::background)
         .Field("handle", &Joystick::handle)
-        .Field("deadZone", &Joystick::deadZone)
-        .Field("floating", &Joystick::floating);
+        .Field("deadZone", &Joystick::deadZone);
 }
 
 void Joystick::OnPointerDown(const PointerEvent& event) {
     if (pointerId) return;
     pointerId = event.pointerId;
-    if (floating) background->pose.offset = Ui::ToLocal(background->Owner(), event.position);
+    background->pose.offset = Ui::ToLocal(background->Owner(), event.position);
     OnDrag(event);
 }
 

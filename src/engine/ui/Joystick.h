@@ -19,13 +19,11 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
 
-    /// The ring. Half its width is the travel of a full lean.
+    /// The ring, which moves to wherever the thumb comes down. Half its width is the travel of a full lean.
     Ref<UiRect> background;
     /// A child of the ring.
     Ref<UiRect> handle;
     float deadZone = 0.1f;
-    /// Moves the ring to wherever the thumb comes down.
-    bool floating = true;
 
 protected:
     void OnDisable() override { Release(); }

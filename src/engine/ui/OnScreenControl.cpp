@@ -18,13 +18,4 @@ void OnScreenControl::SendValueToControl(Vec2 value) {
     if (!controlPath.empty()) Input::SetVirtual(controlPath, value);
 }
 
-void TouchSwitch::Describe(Type<TouchSwitch>& type) {
-    type.Field("withTouch", &TouchSwitch::withTouch).Field("withoutTouch", &TouchSwitch::withoutTouch);
-}
-
-void TouchSwitch::OnFrame() {
-    if (withTouch) withTouch->SetActive(Input::TouchSeen());
-    if (withoutTouch) withoutTouch->SetActive(!Input::TouchSeen());
-}
-
 }  // namespace Engine

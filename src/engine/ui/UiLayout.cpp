@@ -4,6 +4,8 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiHandlers.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"

@@ -16,14 +16,7 @@ using Source = UiMesh::State::Source;
 constexpr float largeShapeArea = 30000;
 
 Color GradientAt(const Sprite& sprite, Vec2 point, Vec2 size) {
-    if (!sprite.to) return sprite.color;
-    const Vec2 share = point / size;
-    switch (sprite.gradient) {
-        case Sprite::Gradient::Down: return Lerp(sprite.color, *sprite.to, share.y + 0.5f);
-        case Sprite::Gradient::Right: return Lerp(sprite.color, *sprite.to, share.x + 0.5f);
-        case Sprite::Gradient::Radial: return Lerp(sprite.color, *sprite.to, 2.1f * Length(share));
-    }
-    return sprite.color;
+    return sprite.to ? Lerp(sprite.color, *sprite.to, point.y / size.y + 0.5f) : sprite.color;
 }
 
 }  // namespace

@@ -29,11 +29,4 @@ Vec2 UiRect::Size() const {
     return UiLayout::SizeOf(Owner());
 }
 
-void LayoutGroup::Describe(Type<LayoutGroup>& type) {
-    type.Field("direction", &LayoutGroup::direction)
-        .Field("spacing", &LayoutGroup::spacing)
-        .Field("padding", &LayoutGroup::padding)
-        .Field("align", &LayoutGroup::align);
-}
-
 }  // namespace Engine

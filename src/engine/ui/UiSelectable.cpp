@@ -2,7 +2,7 @@
 
 #include "engine/core/AppLocal.h"
 #include "engine/data/Type.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
 
 namespace Engine {

@@ -16,7 +16,7 @@ std::shared_ptr<Style> ReadStyle(std::string_view section, const std::string& na
         const Json* entry = entries ? entries->Find(name) : nullptr;
         if (!entry) continue;
 
-        const auto style = std::make_shared<Style>();
+        auto style = std::make_shared<Style>();
         Reader reader(sheet, Reader::Rules::Content);
         reader.Within(name, [&] {
             if (const Json* like = entry->Find("like")) *style = *Assets::Load<Style>(like->AsString());
@@ -38,7 +38,6 @@ void Sprite::Describe(Type<Sprite>& type) {
         .Field("slice", &Sprite::slice)
         .Field("color", &Sprite::color)
         .Field("to", &Sprite::to)
-        .Field("gradient", &Sprite::gradient)
         .Field("radius", &Sprite::radius)
         .Field("skew", &Sprite::skew)
         .Field("border", &Sprite::border)
@@ -74,7 +73,7 @@ void TextStyle::Describe(Type<TextStyle>& type) {
 }
 
 std::shared_ptr<TextStyle> TextStyle::LoadAsset(const std::string& name) {
-    const auto style = ReadStyle<TextStyle>("texts", name);
+    auto style = ReadStyle<TextStyle>("texts", name);
     if (!style->font) throw EngineError("the text style \"{}\" has no font", name);
     return style;
 }

@@ -29,8 +29,6 @@ struct UiShadow {
 
 /// A picture, or a rounded shape that is drawn from numbers and so stays sharp at any size.
 struct Sprite {
-    enum class Gradient { Down, Right, Radial };
-
     static void Describe(Type<Sprite>& type);
     /// The key is a PNG file or the name of a sprite in the style sheet.
     static std::shared_ptr<Sprite> LoadAsset(const std::string& key);
@@ -40,9 +38,8 @@ struct Sprite {
     /// Pixels along each edge of the texture that are not stretched.
     float slice = 0;
     Color color;
-    /// The colour that the gradient ends in.
+    /// The colour at the bottom, for a gradient.
     std::optional<Color> to;
-    Gradient gradient = Gradient::Down;
     /// Limited to half the shorter side, so a large one makes a circle or a pill.
     float radius = 0;
     /// How far the top leans to the right, per unit of height.

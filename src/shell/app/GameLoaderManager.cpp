@@ -2,7 +2,7 @@
 
 #include "engine/async/Tween.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
 

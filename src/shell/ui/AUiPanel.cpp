@@ -1,7 +1,7 @@
 #include "shell/ui/AUiPanel.h"
 
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UiTween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiAnimator.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shell/ui/UiManager.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiButton.h"
 #include "framework/core/Prelude.h"

@@ -39,6 +39,17 @@ TEST_F(Tasks, EndWithTheirOwners) {
     EXPECT_FALSE(job.IsRunning());
 }
 
+TEST_F(Tasks, EndAtOnceWhenAnEarlierOneDeletesTheirOwner) {
+    Worker& worker = Hire();
+    auto owner = std::make_unique<Object>();
+    std::string outcome;
+    worker.After(1, [&] { owner.reset(); });
+    StartTimer(*owner, 1, [&] { outcome = "timer"; });
+    StartTask(*owner, Ask(worker, &outcome));
+    app.Run(2);
+    EXPECT_EQ(outcome, "");
+}
+
 TEST_F(Tasks, TimersKeepTheirClocksAndMayCancelThemselves) {
     Worker& worker = Hire();
     int scaled = 0, unscaled = 0, frames = 0;

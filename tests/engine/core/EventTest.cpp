@@ -34,5 +34,20 @@ TEST(Event, ListenersMayChangeFailOrDieDuringARaise) {
     EXPECT_EQ(heard, "al");
 }
 
+TEST(Event, AListenerMayDestroyItFromWithinANestedRaise) {
+    std::string heard;
+    auto event = std::make_unique<Event<int>>();
+    auto capture = std::make_shared<int>();
+    const std::weak_ptr<int> captured = capture;
+    event->Add([&, capture = std::move(capture)](int depth) {
+        depth == 0 ? event->Raise(1) : event.reset();
+        heard += captured.expired() ? "freed " : "kept ";
+    });
+    event->Add([&](int) { heard += "late "; });
+    event->Raise(0);
+    EXPECT_EQ(heard, "kept kept ");
+    EXPECT_TRUE(captured.expired());
+}
+
 }  // namespace
 }  // namespace Engine

@@ -191,8 +191,8 @@ private:
     void AddFace(const Face& face, const Paint& paint, const Context& context) {
         // Tapers and missing bevels pinch edges to nothing.
         const auto touch = [](Vec3 a, Vec3 b) { return glm::distance(a, b) < 1e-5f; };
-        std::vector<Vec3> corners;
-        for (Vec3 corner : face.corners) corners.emplace_back(context.transform * Vec4(corner, 1));
+        std::vector<Vec3> corners = face.corners;
+        for (Vec3& corner : corners) corner = context.transform * Vec4(corner, 1);
         corners.erase(std::unique(corners.begin(), corners.end(), touch), corners.end());
         if (touch(corners.front(), corners.back())) corners.pop_back();
         if (glm::determinant(context.transform) < 0) std::ranges::reverse(corners);

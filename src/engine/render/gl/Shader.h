@@ -22,7 +22,6 @@ public:
     void Use();
 
     // These act on the program in use. A uniform that the program lacks is ignored.
-    bool Has(std::string_view name) { return Location(name) >= 0; }
     void Set(std::string_view name, int value);
     void Set(std::string_view name, float value);
     void Set(std::string_view name, const Vec2& value);
