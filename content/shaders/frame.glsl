@@ -6,6 +6,7 @@ layout(std140) uniform Frame {
     mat4 worldToShadow;
     vec4 eye;            // xyz: camera position; w: seconds, starting again every hour
     vec4 viewForward;    // xyz: camera direction
+    vec4 subject;        // xyz: what the camera follows; w: radius kept clear round the line of sight to it, or 0
     vec4 toSun;          // xyz: towards the sun; w: side of a shadow texel in metres
     vec4 sunColor;       // linear, like all the light colours; a: side of a shadow texel in texture space
     vec4 ambientSky;

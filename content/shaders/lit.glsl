@@ -7,6 +7,9 @@ VARYING vec3 sunlit;
 #if SHADOW_TAPS > 0
 VARYING vec3 shadowPlace;
 #endif
+#ifdef SHEER
+VARYING vec3 fromSubject;
+#endif
 
 uniform vec4 tint;  // linear
 
@@ -54,6 +57,9 @@ void main() {
     // Looking the shadow up a little off the surface keeps the surface from shadowing itself.
     shadowPlace = (worldToShadow * vec4(place + n * (toSun.w * 0.3), 1.0)).xyz;
 #endif
+#ifdef SHEER
+    fromSubject = place - subject.xyz;
+#endif
 }
 
 #else
@@ -79,7 +85,30 @@ float Sunshine() {
 }
 #endif
 
+#ifdef SHEER
+// The share of pixels to leave out: most of them in front of the subject, and all right before the eye.
+float Thinning() {
+    if (subject.w == 0.0) return 0.0;
+    vec3 toEye = normalize(eye.xyz - subject.xyz);
+    float aside = length(cross(fromSubject, toEye));
+    // Measured along the ground, or a rail at the subject's heels would count as behind its head.
+    float before = dot(fromSubject.xz, normalize(toEye.xz));
+    float nearEye = 1.0 - smoothstep(1.2, 2.2, distance(fromSubject + subject.xyz, eye.xyz));
+    float inTheWay = smoothstep(-0.2, 0.3, before) * (1.0 - smoothstep(0.7, 1.0, aside / subject.w));
+    return max(0.75 * inTheWay, nearEye);
+}
+
+// An even pattern of thresholds between 0 and 1, four pixels square.
+float Dither() {
+    vec2 fine = mod(floor(gl_FragCoord.xy), 2.0), coarse = mod(floor(gl_FragCoord.xy / 2.0), 2.0);
+    return (mod(2.0 * fine.x + 3.0 * fine.y, 4.0) * 4.0 + mod(2.0 * coarse.x + 3.0 * coarse.y, 4.0) + 0.5) / 16.0;
+}
+#endif
+
 void main() {
+#ifdef SHEER
+    if (Dither() < Thinning()) discard;
+#endif
     vec3 shown = mix(shadeAndFog.rgb, sunlit, Sunshine());
     pixel = vec4(mix(shown, fogColor.rgb, clamp(shadeAndFog.a, 0.0, fogColor.a)), tint.a);
 }

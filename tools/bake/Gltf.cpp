@@ -39,8 +39,10 @@ public:
 
     void AddMesh(const Mesh& mesh) {
         file.meshes.resize(1);
-        AddSurface(mesh.lit, false, mesh.skeleton.has_value());
-        AddSurface(mesh.glowing, true, mesh.skeleton.has_value());
+        for (const bool isSheer : {false, true}) {
+            AddSurface(mesh.lit.Only(isSheer), false, mesh.skeleton.has_value());
+            AddSurface(mesh.glowing.Only(isSheer), true, mesh.skeleton.has_value());
+        }
         if (mesh.skeleton) AddSkin(*mesh.skeleton);
         file.scenes[0].nodes.push_back(static_cast<int>(file.nodes.size()));
         tinygltf::Node& node = file.nodes.emplace_back();
@@ -148,6 +150,7 @@ private:
         material.name = glows ? "glow" : "lit";
         material.pbrMetallicRoughness.metallicFactor = 0;
         material.emissiveFactor = Doubles(Vec3(glows ? 1 : 0));
+        if (surface.vertices[0].isSheer) material.name += " sheer";
     }
 
     void AddSkin(const Skeleton& skeleton) {

@@ -34,7 +34,8 @@ Animator::~Animator() = default;
 void Animator::Describe(Type<Animator>& type) {
     type.Field("model", &Animator::model)
         .Field("stateMachine", &Animator::stateMachine)
-        .Field("clipEvent", &Animator::clipEvent);
+        .Field("clipEvent", &Animator::clipEvent)
+        .Method("Restart", &Animator::Restart);
 }
 
 void Animator::OnLoaded() {
@@ -62,6 +63,10 @@ void Animator::Step() {
         if (attachment && attachment->CanTouch()) attachment->Follow(player->NodeMatrix(attachment->node));
     }
     Owner().NotifyRootMotion();
+}
+
+void Animator::Restart() {
+    Player().Restart();
 }
 
 void Animator::SetFloat(int id, float value) {

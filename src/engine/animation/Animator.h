@@ -44,6 +44,8 @@ public:
     /// It stays pulled until a transition uses it.
     void SetTrigger(int id) { SetBool(id, true); }
 
+    /// Cuts to the entry state. The parameters keep their values.
+    void Restart();
     AnimatorStateInfo CurrentState() const;
     const std::string& CurrentStateName() const;
 

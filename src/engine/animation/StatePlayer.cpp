@@ -42,6 +42,12 @@ float StatePlayer::Get(int id) const {
     return machine.triggers >> index & 1 ? float(pulled >> index & 1) : parameters[index];
 }
 
+void StatePlayer::Restart() {
+    StateMachine::Transition cut;
+    cut.target = machine.entry;
+    if (hasStarted) Take(cut);
+}
+
 void StatePlayer::Step(float seconds) {
     if (!std::exchange(hasStarted, true)) Tell(&StateBehaviour::OnStateEnter);
     const Play& play = plays.back();

@@ -16,6 +16,7 @@ public:
     void Set(int id, float value);
     float Get(int id) const;
 
+    void Restart();
     /// Takes at most one transition, then lets the time pass.
     void Step(float seconds);
 

@@ -298,6 +298,7 @@ private:
             const tinygltf::Material& material = At(gltf.materials, primitive.material, "material");
             mesh.color = ToVector(material.pbrMetallicRoughness.baseColorFactor, Vec4(1));
             mesh.emissive = ToVector(material.emissiveFactor, Vec4(0));
+            mesh.isSheer = material.name.ends_with("sheer");
         }
         return mesh;
     }

@@ -46,6 +46,8 @@ struct ModelMesh {
     /// Linear; multiplies the vertex colours.
     Vec4 color{1};
     Vec3 emissive{0};
+    /// It thins out where it would hide what the camera follows. The name of its material ends in "sheer".
+    bool isSheer = false;
 };
 
 struct ModelJoint {

@@ -10,6 +10,7 @@ namespace Engine {
 void FloatingBar::Describe(Type<FloatingBar>& type) {
     type.Field("size", &FloatingBar::size)
         .Field("border", &FloatingBar::border)
+        .Field("nearestDistance", &FloatingBar::nearestDistance)
         .Field("color", &FloatingBar::color)
         .Field("lossColor", &FloatingBar::lossColor)
         .Field("backColor", &FloatingBar::backColor)
@@ -52,8 +53,9 @@ bool FloatingBar::IsShown() const {
 
 void FloatingBar::AddSprites(SpriteBatch& batch) const {
     const Vec3 center = Owner().DrawPosition();
-    const Vec3 right = batch.View().rotation * Axis::right;
-    const Vec3 up = batch.View().rotation * Axis::up;
+    const float scale = InverseLerp(0, nearestDistance, Dot(center - batch.View().position, batch.View().Forward()));
+    const Vec3 right = batch.View().rotation * Axis::right * scale;
+    const Vec3 up = batch.View().rotation * Axis::up * scale;
     const float opacity = Clamp01(float(hideTime - Time::Now()) / std::max(fadeSeconds, 1e-3f));
     const auto add = [&](float from, float to, float margin, Color shown) {
         batch.Add(center + right * (size.x * (from + to - 1) / 2), right * (size.x * (to - from) / 2 + margin),

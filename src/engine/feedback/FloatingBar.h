@@ -30,6 +30,8 @@ public:
     /// Metres, without the border.
     Vec2 size{0.8f, 0.07f};
     float border = 0.018f;
+    /// Any nearer to the camera than this many metres, it grows no larger on the screen.
+    float nearestDistance = 5.5f;
     Color color{0.95f, 0.26f, 0.22f};
     Color lossColor{1, 0.95f, 0.8f};
     Color backColor{0.07f, 0.08f, 0.13f, 0.85f};

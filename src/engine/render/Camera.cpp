@@ -22,7 +22,8 @@ void Camera::Describe(Type<Camera>& type) {
     type.Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearPlane", &Camera::nearPlane)
         .Field("farPlane", &Camera::farPlane)
-        .Field("hideCharactersWithin", &Camera::hideCharactersWithin);
+        .Field("hideCharactersWithin", &Camera::hideCharactersWithin)
+        .Field("sightRadius", &Camera::sightRadius);
 }
 
 Ref<Camera> Camera::Main() {
@@ -76,6 +77,11 @@ Viewpoint Camera::CurrentView() const {
     const Vec3 sway(std::cos(phase), 0.7f * std::sin(phase * 1.31f), 0.5f * std::cos(phase * 0.73f));
     view.rotation *= FromEuler(sway * ShakeNow());
     return view;
+}
+
+std::optional<Vec3> Camera::Subject() const {
+    if (!live || !live->follow) return std::nullopt;
+    return live->follow->DrawPosition();
 }
 
 Mat4 Camera::Projection(float aspect) const {

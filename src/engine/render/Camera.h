@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/View.h"
 #include "engine/scene/Listed.h"
 
@@ -21,6 +23,8 @@ public:
     /// With the shake, which the object's own rotation lacks.
     Viewpoint CurrentView() const;
     Mat4 Projection(float aspect) const;
+    /// Where the object is that the live virtual camera follows.
+    std::optional<Vec3> Subject() const;
 
     /// Degrees from the bottom of the picture to its top.
     float fieldOfView = 55;
@@ -28,6 +32,8 @@ public:
     float farPlane = 500;
     /// A character whose box comes nearer than this many metres is not drawn, since it would fill the picture.
     float hideCharactersWithin = 0.25f;
+    /// Sheer scenery thins out within this many metres of the line of sight to the subject.
+    float sightRadius = 2.4f;
 
 protected:
     void OnEnable() override;

@@ -25,6 +25,7 @@ struct FrameUniforms {
     Mat4 worldToShadow{1};
     Vec4 eye;
     Vec4 viewForward;
+    Vec4 subject{0};
     Vec4 toSun{0, -1, 0, 0};
     Vec4 sunColor{0};
     Vec4 ambientSky, ambientEquator, ambientGround;

@@ -41,7 +41,7 @@ void WeldHullNormals(std::vector<Vertex>& vertices) {
 
 ModelBuffers::ModelBuffers(const Model& model) : buffer({3, 3, 4, 3, 3, 4, 4}) {
     std::vector<Vertex> vertices;
-    std::map<Cell, std::vector<uint32_t>> cells;
+    std::map<std::pair<Cell, bool>, std::vector<uint32_t>> groups;
     for (const ModelMesh& mesh : model.meshes) {
         const auto base = uint32_t(vertices.size());
         // What glows takes that much less light, so that a fully emissive face shows its colour exactly.
@@ -53,15 +53,17 @@ ModelBuffers::ModelBuffers(const Model& model) : buffer({3, 3, 4, 3, 3, 4, 4}) {
                                 vertex.normal, joints, vertex.weights});
         }
         for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-            auto& cell = cells[model.IsSkinned() ? Cell() : CellOf(mesh.vertices[mesh.indices[i]].position)];
-            for (size_t corner = 0; corner < 3; ++corner) cell.push_back(base + mesh.indices[i + corner]);
+            const Cell cell = model.IsSkinned() ? Cell() : CellOf(mesh.vertices[mesh.indices[i]].position);
+            auto& group = groups[{cell, mesh.isSheer}];
+            for (size_t corner = 0; corner < 3; ++corner) group.push_back(base + mesh.indices[i + corner]);
         }
     }
     if (model.IsSkinned()) WeldHullNormals(vertices);
 
     std::vector<uint32_t> indices;
-    for (const auto& [cell, own] : cells) {
-        Piece piece{indices.size(), own.size(), Bounds::FromCenter(vertices[own.front()].position, Vec3(0))};
+    for (const auto& [key, own] : groups) {
+        Piece piece{indices.size(), own.size(), Bounds::FromCenter(vertices[own.front()].position, Vec3(0)),
+                    key.second};
         for (const uint32_t index : own) piece.bounds.Include(vertices[index].position);
         pieces.push_back(piece);
         indices.insert(indices.end(), own.begin(), own.end());

@@ -17,6 +17,7 @@ public:
     struct Piece {
         size_t first = 0, count = 0;
         Bounds bounds;
+        bool isSheer = false;
     };
 
     explicit ModelBuffers(const Model& model);

@@ -77,6 +77,7 @@ void Renderer::DrawWorld(const Camera& camera, Framebuffer& screen) {
     Animator::PoseAllForDrawing();
     drawList.Gather(view.position, camera.hideCharactersWithin);
     FrameUniforms uniforms(view, camera.Projection(aspect), sky);
+    if (const auto subject = camera.Subject()) uniforms.subject = Vec4(*subject, camera.sightRadius);
     frustum = Frustum(uniforms.viewProjection);
     shadows = uniforms.HasSun() ? quality.shadows : ShadowMode::None;
     if (shadows != ShadowMode::None) DrawShadows(uniforms.FitShadowMap(quality), quality.shadowMapSize);
@@ -198,11 +199,12 @@ void Renderer::RunPassesBefore(int event) {
 
 Shader& Renderer::UseShader(std::string_view key, const DrawItem& item) {
     const bool skinned = item.model->IsSkinned();
-    const std::tuple variant(key, skinned, shadows);
+    const std::tuple variant(key, skinned, item.piece->isSheer, shadows);
     auto found = shaders.find(variant);
     if (found == shaders.end()) {
         const std::string defines =
-            fmt::format("#define SHADOW_TAPS {}\n{}", int(shadows), skinned ? "#define SKINNED\n" : "");
+            fmt::format("#define SHADOW_TAPS {}\n{}{}", int(shadows), skinned ? "#define SKINNED\n" : "",
+                        item.piece->isSheer ? "#define SHEER\n" : "");
         found = shaders.emplace(variant, Shader(std::string(key), defines)).first;
     }
     found->second.Use();

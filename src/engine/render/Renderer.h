@@ -50,8 +50,8 @@ private:
     SkyPainter skyPainter;
     SpritePainter spritePainter;
     Shader vignetteShader{"shaders/vignette.glsl"};
-    /// By key, whether skinned, and shadow mode.
-    std::map<std::tuple<std::string, bool, ShadowMode>, Shader, std::less<>> shaders;
+    /// By key, whether skinned, whether sheer, and shadow mode.
+    std::map<std::tuple<std::string, bool, bool, ShadowMode>, Shader, std::less<>> shaders;
     GlName uniformBuffer{GlName::Kind::Buffer};
 
     Framebuffer shadowMap{Framebuffer::Kind::Shadow};

@@ -70,6 +70,32 @@ TEST(HeroFight, AComboEndsInAKnockDownAndTheEnemyGetsUp) {
     EXPECT_TRUE(Reaches(arena, bruiser, "Ready", 2));
 }
 
+TEST(HeroFight, AChainStaysAtArmsLength) {
+    for (const float start : {1.5f, 2.2f, 3.4f}) {
+        Arena arena;
+        MCharacter& thug = arena.Dummy("thug", {0, 0, start});
+        const Blows blows(thug, arena.Hero());
+        float nearest = start;
+        ASSERT_TRUE(arena.AttackUntil(
+            [&] {
+                nearest = std::min(nearest, Distance(PlaceOf(thug), PlaceOf(arena.Hero())));
+                return blows.all.size() == 3;
+            },
+            2.5))
+            << start;
+        EXPECT_GT(nearest, 0.85) << start;
+    }
+}
+
+TEST(HeroFight, AResetPutsHimAtEaseAtOnce) {
+    Arena arena;
+    arena.Attack();
+    arena.Run(0.2);
+    arena.Hero().ResetCharacter();
+    arena.Run(0.5);
+    EXPECT_EQ(StateOf(arena.Hero()), "Idle");
+}
+
 TEST(HeroFight, StrikesAtTheAirNeverBecomeACombo) {
     Arena arena;
     EXPECT_FALSE(arena.AttackUntil(
@@ -285,6 +311,7 @@ TEST(HeroFight, GorvaldRagesWhenBeatenAndChargesFromAfar) {
     MCharacter& gorvald = arena.Dummy("gorvald", {0, 0, 2});
     ASSERT_TRUE(arena.AttackUntil([&] { return StateOf(gorvald) == "Rage"; }, 20));
     EXPECT_GE(gorvald.MaxHp() - gorvald.CurrentHp(), 70);
+    EXPECT_LT(Distance(PlaceOf(gorvald), Vec3(0, 0, 2)), 2) << "he stands his ground";
     EXPECT_TRUE(gorvald.IsImmortal());
     EXPECT_TRUE(Reaches(arena, hero, "Knocked", 0.3));
     arena.Run(3);

@@ -1,4 +1,5 @@
 #include "engine/assets/Model.h"
+#include "engine/feedback/FloatingBar.h"
 #include "engine/math/Random.h"
 #include "engine/platform/OffScreen.h"
 #include "engine/render/Camera.h"
@@ -6,6 +7,7 @@
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/VirtualCamera.h"
 #include "support/TestApp.h"
 
 namespace Engine {
@@ -61,6 +63,43 @@ TEST_F(Picture, AnOutlineSurroundsItsModelWithoutCoveringIt) {
     hero.Require<Outline>().SetEnabled(true);
     EXPECT_GT(Count(magenta), 200);
     EXPECT_EQ(ColorAt(screen.Capture(), {0, 1.3f, 0.1f}), chest);
+}
+
+TEST_F(Picture, SheerSceneryThinsOutOnlyInFrontOfWhatTheCameraFollows) {
+    auto sheet = std::make_shared<Model>();
+    sheet->meshes.push_back({.vertices{{{-9, -9, 0}}, {{0, 9, 0}}, {{9, -9, 0}}},
+                             .indices{0, 1, 2},
+                             .color{1, 0, 1, 1},
+                             .emissive{1, 0, 1},
+                             .isSheer = true});
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.AddComponent<ModelRenderer>().model = sheet;
+    app.Spawn(R"({"VirtualCamera": {"distance": 5}})").Require<VirtualCamera>().follow = hero;
+    hero.SetPosition({0, 1, 0});
+    app.Frames();
+
+    const auto coveredWithWallAt = [&](float z) {
+        wall.SetPosition({0, 0, z});
+        const Image image = screen.Capture();
+        const auto isWall = [&](int x, int y) { return image.At(x, y).r > 200 && image.At(x, y).g < 60; };
+        int covered = 0;
+        for (int i = 0; i < 16; ++i) covered += isWall(210 + i % 4, 80 + i / 4);
+        return covered;
+    };
+    EXPECT_EQ(coveredWithWallAt(1), 16);
+    EXPECT_EQ(coveredWithWallAt(-1), 4);
+    EXPECT_EQ(coveredWithWallAt(-4.5f), 0);
+}
+
+TEST_F(Picture, AFloatingBarStopsGrowingNearTheCamera) {
+    SceneObject& bar = app.Spawn(R"({"FloatingBar": {"color": "#ff00ff", "size": [2, 0.5], "nearestDistance": 5}})");
+    bar.Require<FloatingBar>().Show();
+    const auto areaAt = [&](float distance) {
+        bar.SetPosition(camera.Owner().Position() + camera.Owner().Forward() * distance);
+        return Count(magenta);
+    };
+    EXPECT_NEAR(areaAt(1), areaAt(5), 100);
+    EXPECT_LT(areaAt(10), areaAt(5) / 2);
 }
 
 TEST_F(Picture, WhatIsOutOfViewIsNotDrawn) {

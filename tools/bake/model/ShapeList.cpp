@@ -13,8 +13,8 @@
 namespace Bake {
 namespace {
 
-constexpr std::string_view commonKeys[] = {"at",   "turn",   "scale",  "color", "shade", "glow",
-                                           "swap", "repeat", "mirror", "bone",  "vary",  "solid"};
+constexpr std::string_view commonKeys[] = {"at",     "turn",   "scale", "color", "shade", "glow", "swap",
+                                           "repeat", "mirror", "bone",  "vary",  "solid", "sheer"};
 /// Within this distance of a joint, in metres, a vertex follows the bones on both sides of it.
 constexpr float jointBlend = 0.06f;
 constexpr int deepestNesting = 64;
@@ -26,6 +26,7 @@ struct Context {
     float shade = 1;
     float vary = 0;
     bool glows = false;
+    bool isSheer = false;
     /// Outermost first.
     std::vector<Source> swaps;
     std::vector<int> bones;
@@ -124,6 +125,7 @@ private:
         context.shade *= shape.Number("shade", 1);
         context.vary = shape.Number("vary", context.vary);
         context.glows |= shape.Flag("glow");
+        context.isSheer |= shape.Flag("sheer");
         if (shape.Has("bone")) {
             context.bones.clear();
             for (const Source& bone : shape["bone"].Items()) context.bones.push_back(BoneNamed(bone.Text(), bone));
@@ -131,7 +133,7 @@ private:
         return context;
     }
 
-    std::vector<Source> Children(const Source& shape) {
+    std::vector<Source> Children(const Source& shape, Context& context) {
         if (shape.Has("group")) {
             shape.Allow(commonKeys, {{"group"}});
             return shape["group"].Items();
@@ -144,16 +146,18 @@ private:
         shape.Allow(commonKeys, {{"include"}});
         const std::string name = shape["include"].Text();
         if (!folder.Contains(name)) shape["include"].Fail("there is no shape list '" + name + "'");
-        return folder.Open(name)["shapes"].Items();
+        const Source part = folder.Open(name);
+        context.isSheer |= part.Flag("sheer");
+        return part["shapes"].Items();
     }
 
     void AddShape(const Source& shape, const Context& parent) {
         const Solid* solid = FindSolid(shape);
         if (solid) shape.Allow(commonKeys, solid->keys);
         const std::vector<Face> faces = solid ? solid->build(shape) : std::vector<Face>();
-        const std::vector<Source> children = solid ? std::vector<Source>() : Children(shape);
-
         Context context = Inherit(parent, shape);
+        const std::vector<Source> children = solid ? std::vector<Source>() : Children(shape, context);
+
         for (const Copy& copy : Copies(shape)) {
             context.transform = parent.transform * copy.transform;
             context.otherSide = parent.otherSide != copy.otherSide;
@@ -208,6 +212,7 @@ private:
             surface.indices.insert(surface.indices.end(), {first, first + i - 1, first + i});
         for (Vec3 corner : corners) {
             surface.vertices.push_back({corner, glm::normalize(normal), paint.color});
+            surface.vertices.back().isSheer = context.isSheer;
             if (mesh.skeleton) Bind(surface.vertices.back(), context);
         }
     }
@@ -240,6 +245,18 @@ private:
 };
 
 }  // namespace
+
+Surface Surface::Only(bool isSheer) const {
+    Surface part;
+    std::vector<uint32_t> newIndices;
+    for (const Vertex& vertex : vertices) {
+        newIndices.push_back(static_cast<uint32_t>(part.vertices.size()));
+        if (vertex.isSheer == isSheer) part.vertices.push_back(vertex);
+    }
+    for (const uint32_t index : indices)
+        if (vertices[index].isSheer == isSheer) part.indices.push_back(newIndices[index]);
+    return part;
+}
 
 Mesh BuildMesh(SourceFolder& folder, const std::string& name) {
     return MeshBuilder(folder).Build(folder.Open(name));

@@ -18,11 +18,15 @@ struct Vertex {
     int otherBone = 0;
     /// The share of `otherBone`.
     float blend = 0;
+    bool isSheer = false;
 };
 
 struct Surface {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+
+    /// The faces that are sheer, or those that are not.
+    Surface Only(bool isSheer) const;
 };
 
 /// A box that stops characters.
