@@ -20,7 +20,7 @@ if(SANITIZERS MATCHES address)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     set_source_files_properties(src/engine/core/Event.cpp PROPERTIES COMPILE_DEFINITIONS NO_LISTENER_REUSE)
     add_library(leak_rules OBJECT tests/sanitizers/Leaks.cpp)
-    link_libraries(leak_rules $<TARGET_OBJECTS:leak_rules>)
+    link_libraries($<TARGET_OBJECTS:leak_rules>)
 endif()
 
 find_program(MOLD mold)

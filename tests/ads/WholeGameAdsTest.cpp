@@ -3,6 +3,7 @@
 #include "services/remote/AdInterConditionalKey.h"
 #include "shell/menus/UiMenuHome.h"
 #include "shell/menus/UiMenuLevelCompleted.h"
+#include "shell/menus/UiMenuLevelFailed.h"
 #include "shell/menus/UiMenuWinChest.h"
 #include "support/game/WholeGame.h"
 
@@ -152,6 +153,21 @@ TEST(WholeGameAds, InterstitialsComeOnlyBetweenLaterLevelsAndSeldom) {
     EXPECT_FALSE(IAAAPI::CanShowInterstitial(LevelFailed_Home));
     game->RunFrame(10);
     EXPECT_TRUE(IAAAPI::CanShowInterstitial(LevelFailed_Home));
+}
+
+TEST(WholeGameAds, ALevelLostBehindThePausesAdCannotBeResumed) {
+    GameWithAds game;
+    Assets::Provide("settings/remote_values", R"({"AdsParam_Interstitial_ConditionalDefault": false,
+        "AdsParam_Interstitial_ConditionalData": {"adInterConditionals": {"Play_Pause": {}}}})");
+    game.Launch();
+    game.Play();
+    game.Run(2);
+    Tap(game, "escape");
+    game.Flow().LoseLevel();
+    game.Run(6);
+    Click(game, "AdCloseBt");
+    game.Run(2);
+    EXPECT_TRUE(game.Reaches<UiMenuLevelFailed>());
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // Linked into every program that is built with the address sanitizer.
 
-/// libsndfile does not free the Vorbis decoder of a file that it fails to open.
+/// libsndfile keeps the Vorbis decoder of a file that it fails to open, and SDL leaves D-Bus running on purpose.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libvorbis.so\n";
+    return "leak:libvorbis.so\nleak:libdbus-1.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
 }
 
 /// Libraries stay loaded: once Mesa's driver is gone, what its globals held looks like a leak of nobody's.

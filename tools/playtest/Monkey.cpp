@@ -146,6 +146,7 @@ void PlayMonkey(Session& session, double seconds, uint64_t seed) {
 
     Input::ReleaseAll();
     session.Run(1);
+    session.WatchAd();
     if (IsLevelRunning()) FightBot::Fight(session, {});
     GoHome(session);
     session.Click("Play");

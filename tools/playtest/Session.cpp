@@ -95,7 +95,8 @@ void Session::Shot(const std::string& name) {
 
 void Session::WatchAd() {
     if (!RunUntil(IsAdShowing, 0.25)) return;
-    Run(longestAd);
+    // One that cannot be presented ends by itself.
+    if (RunUntil([] { return !IsAdShowing(); }, longestAd)) return;
     Input::TouchSeen() ? Touch("AdCloseBt") : Click("AdCloseBt");
     if (!RunUntil([] { return !IsAdShowing(); }, 5)) throw EngineError("the ad did not close");
     Run(0.25);

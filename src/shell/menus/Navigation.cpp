@@ -6,7 +6,11 @@ namespace GameFlows::MainFlow::Ui {
 
 void ThroughAdGate(const char* placement, std::function<void()> navigation) {
     using PluginSys::IAASys::IAAAPI;
-    IAAAPI::ShowAdInterstitial(std::move(navigation), IAAAPI::CanShowInterstitial(placement));
+    const auto current = [] { return UiManager::Instance()->GetCurrentActivityPanel(); };
+    const auto goOn = [current, from = current(), navigation = std::move(navigation)] {
+        if (current() == from) navigation();
+    };
+    IAAAPI::ShowAdInterstitial(goOn, IAAAPI::CanShowInterstitial(placement));
 }
 
 void GoHomeThroughAdGate(const char* placement) {

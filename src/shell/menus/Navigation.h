@@ -11,7 +11,8 @@ namespace GameFlows::MainFlow::Ui {
 namespace AdKey = RemoteSys::AdInterConditionalKey;
 using UiSys::UiManager;
 
-/// Runs `navigation` exactly once: now, or when the interstitial that this placement allows has closed or failed.
+/// Runs `navigation` once: now, or when the interstitial that this placement allows has closed or failed. It is dropped
+/// when another panel has come up behind the ad, as the end of a level can bring one.
 void ThroughAdGate(const char* placement, std::function<void()> navigation);
 
 /// Switches to a panel through the gate, and takes that step of the level's life cycle between the two panels.

@@ -31,6 +31,7 @@ void CreateManagers() {
     static const std::string managers = [] {
         Json json, &children = json["children"];
         children["Application"] = Assets::Document("scenes/loader")->At("children").At("Application");
+        children["Application"]["children"].AsObject().Remove("House ads");
         children["Game core"]["template"] = "game_core";
         children["Level game"]["GamePlayVeltrixFighterController"]["totalLevel"] = 10;
         return json.ToText();
