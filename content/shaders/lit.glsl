@@ -91,8 +91,8 @@ float Thinning() {
     if (subject.w == 0.0) return 0.0;
     vec3 toEye = normalize(eye.xyz - subject.xyz);
     float aside = length(cross(fromSubject, toEye));
-    // Measured along the ground, or a rail at the subject's heels would count as behind its head.
-    float before = dot(fromSubject.xz, normalize(toEye.xz));
+    // Along the ground for a rail at the subject's heels, along the line of sight for an awning over its head.
+    float before = max(dot(fromSubject.xz, normalize(toEye.xz)), dot(fromSubject, toEye) - 0.3);
     float nearEye = 1.0 - smoothstep(1.2, 2.2, distance(fromSubject + subject.xyz, eye.xyz));
     float inTheWay = smoothstep(-0.2, 0.3, before) * (1.0 - smoothstep(0.7, 1.0, aside / subject.w));
     return max(0.75 * inTheWay, nearEye);

@@ -25,7 +25,10 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
         .Field("snapDistance", &VirtualCamera::snapDistance)
         .Field("collisionRadius", &VirtualCamera::collisionRadius)
         .Field("collideWith", &VirtualCamera::collideWith)
-        .Field("recovery", &VirtualCamera::recovery);
+        .Field("recovery", &VirtualCamera::recovery)
+        .Field("crampedDistance", &VirtualCamera::crampedDistance)
+        .Field("crampedRise", &VirtualCamera::crampedRise)
+        .Field("crampedPitch", &VirtualCamera::crampedPitch);
 }
 
 Ref<VirtualCamera> VirtualCamera::Live() {
@@ -41,6 +44,7 @@ Viewpoint VirtualCamera::Advance(float deltaTime) {
     if (follow) {
         view.rotation = follow->Rotation() * AngleAxis(tilt, Axis::right);
         view.position = Trail(view.rotation, deltaTime);
+        if (crampedDistance > 0) ClimbIfCramped(view, deltaTime);
     }
     if (lookAt && lookAt != follow) view.rotation = LookRotation(lookAt->DrawPosition() - view.position);
     return view;
@@ -51,22 +55,40 @@ Vec3 VirtualCamera::Trail(Quat rotation, float deltaTime) {
     if (!isSettled || Distance(target, pivot) > snapDistance) {
         isSettled = true;
         laggingPivot = target;
-        reach = 1;
+        reach = shoulderReach = 1;
+        climb = 0;
     }
     pivot = target;
     laggingPivot = Lerp(laggingPivot, pivot, CatchUp(damping, deltaTime));
 
-    const Vec3 wanted = laggingPivot + rotation * (shoulder - Axis::forward * distance);
-    const float free = InverseLerp(0, Distance(pivot, wanted), Distance(pivot, KeepOutOfWalls(wanted)));
-    reach = std::min(free, Lerp(reach, free, CatchUp(recovery, deltaTime)));
+    const auto yield = [&](float& share, float free) {
+        share = std::min(free, Lerp(share, free, CatchUp(recovery, deltaTime)));
+    };
+    // The shoulder gives way first, or walking along a wall would pull the whole boom in.
+    const Vec3 behind = laggingPivot - rotation * Axis::forward * distance;
+    const Vec3 clear = KeepOutOfWalls(behind);
+    yield(shoulderReach, FreeShare(clear, clear + rotation * shoulder));
+    const Vec3 wanted = behind + rotation * shoulder * shoulderReach;
+    yield(reach, FreeShare(pivot, wanted));
     return Lerp(pivot, wanted, reach);
 }
 
+void VirtualCamera::ClimbIfCramped(Viewpoint& view, float deltaTime) {
+    const float lack = 1 - InverseLerp(0, crampedDistance, Distance(pivot, view.position));
+    climb = Lerp(climb, lack, CatchUp(recovery / 2, deltaTime));
+    view.position = KeepOutOfWalls(view.position + Axis::up * (climb * crampedRise));
+    view.rotation = Slerp(view.rotation, FromEuler({crampedPitch, ToEuler(view.rotation).y, 0}), climb);
+}
+
+float VirtualCamera::FreeShare(Vec3 from, Vec3 to) const {
+    const Vec3 direction = Normalized(to - from);
+    if (direction == Vec3(0)) return 1;
+    const auto hit = Physics::SphereCast(from, collisionRadius, direction, Distance(from, to), collideWith);
+    return hit ? hit->distance / Distance(from, to) : 1;
+}
+
 Vec3 VirtualCamera::KeepOutOfWalls(Vec3 position) const {
-    const Vec3 direction = Normalized(position - pivot);
-    if (!follow || direction == Vec3(0)) return position;
-    const auto hit = Physics::SphereCast(pivot, collisionRadius, direction, Distance(pivot, position), collideWith);
-    return hit ? pivot + direction * hit->distance : position;
+    return follow ? Lerp(pivot, position, FreeShare(pivot, position)) : position;
 }
 
 }  // namespace Engine

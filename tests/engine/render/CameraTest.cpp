@@ -58,6 +58,19 @@ TEST_F(Cameras, StayOutOfWallsAtOnceAndBackOutGently) {
     EXPECT_NEAR(PositionAfter(3).z, -4, 0.01);
 }
 
+TEST_F(Cameras, KeepTheirTargetInThePictureBesideAWallAndAgainstIt) {
+    SceneObject& target =
+        app.Spawn(R"({"VirtualCamera": {"follow": ".", "shoulder": [1, 0, 0], "distance": 4, "crampedDistance": 3}})");
+    app.Spawn(R"({"position": [0.85, 0, 0], "BoxCollider": {"size": [1, 20, 20]}})");
+    EXPECT_LT(Distance(PositionAfter(1), {0.1f, 0, -4}), 0.1) << "only the shoulder gives way";
+
+    target.SetRotation(AngleAxis(-90, Axis::up));
+    const Vec3 position = PositionAfter(2);
+    EXPECT_LT(position.x, 0.11);
+    EXPECT_GT(Length(position), 2);
+    EXPECT_GT(Dot(camera.Owner().Forward(), Normalized(-position)), std::cos(Radians(camera.fieldOfView / 2)));
+}
+
 TEST_F(Cameras, ShakeTheViewAloneAndOnlyForAWhile) {
     camera.Shake(2, 0.3f, 10);
     camera.Shake(0.1f, 5, 10);
