@@ -114,6 +114,8 @@ void WalletData::CheckWalletBalanceData(const CurrencyIdentity& currency, int64_
         entry = CreateWalletBalanceData(currency, defaultValue);
         return;
     }
+    // Only a damaged save is in debt.
+    if (entry->balance < 0) entry->balance = 0;
     entry->Endcode();
     if (entry->currencyName.empty()) entry->currencyName = currency.Name();
     if (entry->currencyId == 0) entry->currencyId = currency.Id();
