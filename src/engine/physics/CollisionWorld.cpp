@@ -14,9 +14,11 @@ namespace Engine {
 namespace {
 
 /// Metres that a moving piece may stray before the tree has to be changed.
-constexpr float slack = 0.15f;
+constexpr float slack = 0.07f;
 /// Insertions alone leave the tree lopsided after a map has been loaded.
 constexpr int insertionsPerBalancing = 48;
+/// A crowd's tree decays as it mills about, so each of its leaves is put in afresh once in so many steps.
+constexpr int stepsPerRenewal = 64;
 
 btDbvtVolume ToVolume(const Bounds& b) {
     return btDbvtVolume::FromMM({b.min.x, b.min.y, b.min.z}, {b.max.x, b.max.y, b.max.z});
@@ -56,7 +58,10 @@ CollisionWorld::CollisionWorld() : scenery(std::make_unique<btDbvt>()), characte
         layerMatrix[first.index] = layerMatrix[first.index].Without(second);
         layerMatrix[second.index] = layerMatrix[second.index].Without(first);
     }
-    OnPhase(Phase::StepStart, [this] { FollowSolids(); });
+    OnPhase(Phase::StepStart, [this] {
+        FollowSolids();
+        characters->optimizeIncremental(characters->m_leaves / stepsPerRenewal);
+    });
 }
 
 CollisionWorld::~CollisionWorld() = default;
@@ -96,7 +101,8 @@ void CollisionWorld::FollowSolids() {
     characters->optimizeTopDown(4);
 }
 
-std::span<const Piece* const> CollisionWorld::Gather(const Bounds& region, const Bounds& characterRegion, LayerMask layers, TriggerQuery query) {
+std::span<const Piece* const> CollisionWorld::Gather(const Bounds& region, const Bounds& characterRegion,
+                                                     LayerMask layers, TriggerQuery query) {
     PlaceInvalid();
     gathered.clear();
     Collector collector(layers, gathered);
