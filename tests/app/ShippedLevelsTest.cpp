@@ -21,9 +21,11 @@ std::vector<Ref<MAIController>> Awake(LevelController& level) {
 
 /// Whether it comes down on the navigation mesh, at a place that has a path to the hero.
 bool CanReach(const SceneObject& enemy, Vec3 hero) {
-    const auto floor = Physics::Raycast(enemy.Position() + Axis::up, -Axis::up, 30, LayerMask().With(Layer()).With(Layer::Named("Barrier")));
+    const auto floor = Physics::Raycast(enemy.Position() + Axis::up, -Axis::up, 30,
+                                        LayerMask().With(Layer()).With(Layer::Named("Barrier")));
     NavMeshPath path;
-    return floor && NavMesh::SamplePosition(floor->point, 0.3f) && NavMesh::CalculatePath(floor->point, hero, path) && path.isComplete;
+    return floor && NavMesh::SamplePosition(floor->point, 0.3f) && NavMesh::CalculatePath(floor->point, hero, path) &&
+           path.isComplete;
 }
 
 /// The worst case for crowding: nobody falls until all who can be woken have one hit point left.
@@ -55,7 +57,8 @@ TEST(ShippedLevels, CanBeFinishedWithEightAwakeAtMost) {
 
         float hpBefore = 0;
         for (const Ref<LevelStage>& stage : level.LevelStages()) {
-            EXPECT_LE(stage->activePercent, hpBefore / level.Progress().enemiesHp) << stage->Owner().Name() << " never wakes";
+            EXPECT_LE(stage->activePercent, hpBefore / level.Progress().enemiesHp)
+                << stage->Owner().Name() << " never wakes";
             hpBefore += stage->Progress().enemiesHp;
         }
         level.UpdateStage();

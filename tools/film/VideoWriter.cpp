@@ -38,9 +38,10 @@ void VideoWriter::Add(const Image& image, double seconds) {
     picture.width = image.size.x;
     picture.height = image.size.y;
 
-    const bool isAdded = WebPPictureImportRGBX(&picture, &image.pixels.front().x, image.size.x * sizeof(Image::Pixel)) &&
-                         WebPPictureRescale(&picture, size.x, size.y) &&
-                         WebPAnimEncoderAdd(encoder.get(), &picture, int(milliseconds), &config);
+    const bool isAdded =
+        WebPPictureImportRGBX(&picture, &image.pixels.front().x, image.size.x * sizeof(Image::Pixel)) &&
+        WebPPictureRescale(&picture, size.x, size.y) &&
+        WebPAnimEncoderAdd(encoder.get(), &picture, int(milliseconds), &config);
     WebPPictureFree(&picture);
     if (!isAdded) throw EngineError("a picture could not be encoded");
     milliseconds += seconds * 1000;
@@ -48,7 +49,8 @@ void VideoWriter::Add(const Image& image, double seconds) {
 
 void VideoWriter::Save(const std::filesystem::path& file) {
     WebPData data{};
-    if (!WebPAnimEncoderAdd(encoder.get(), nullptr, int(milliseconds), nullptr) || !WebPAnimEncoderAssemble(encoder.get(), &data))
+    if (!WebPAnimEncoderAdd(encoder.get(), nullptr, int(milliseconds), nullptr) ||
+        !WebPAnimEncoderAssemble(encoder.get(), &data))
         throw EngineError("{}: {}", file.string(), WebPAnimEncoderGetError(encoder.get()));
 
     std::ofstream out(file, std::ios::binary);

@@ -93,7 +93,9 @@ int main(int argc, char** argv) {
     std::filesystem::path folder = "content/videos";
 
     CLI::App command("Records the skills' preview videos by playing the takes in content/videos/takes.");
-    command.add_option("-o,--out", folder, "Where they are written")->check(CLI::ExistingDirectory)->capture_default_str();
+    command.add_option("-o,--out", folder, "Where they are written")
+        ->check(CLI::ExistingDirectory)
+        ->capture_default_str();
     command.add_option("takes", names, "Which to record")->capture_default_str();
     CLI11_PARSE(command, argc, argv);
 

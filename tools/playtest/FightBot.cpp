@@ -80,7 +80,8 @@ void FightBot::Observe() {
                               (IsDoing<MSkillBasicAbility>(*enemy) && !enemy->IsMoving());
         const uint32_t slot = enemy->GetObjectId().slot;
         if (!isThreat) threatStarts.erase(slot);
-        if (isThreat && !threatStarts.contains(slot)) threatStarts[slot] = chance.Value() <= style.attention ? now : never;
+        if (isThreat && !threatStarts.contains(slot))
+            threatStarts[slot] = chance.Value() <= style.attention ? now : never;
         const double threatSeconds = isThreat ? now - threatStarts[slot] : -1;
         glance.foes.push_back(
             {enemy->Owner().Position(), static_cast<float>(threatSeconds), isCharging, IsDoing<MKnockAbility>(*enemy)});

@@ -71,9 +71,10 @@ void LevelController::SetupPlayer() {
 
 void LevelController::TurnPlayerBack() {
     if (!playerController || previewTurn == 0) return;
-    TweenValue(*this, 0, -previewTurn, {.duration = 0.2f}, [this, posed = playerController->Motor().Rotation()](float turn) {
-        playerController->Motor().SetRotation(posed * AngleAxis(turn, Axis::up));
-    });
+    TweenValue(*this, 0, -previewTurn, {.duration = 0.2f},
+               [this, posed = playerController->Motor().Rotation()](float turn) {
+                   playerController->Motor().SetRotation(posed * AngleAxis(turn, Axis::up));
+               });
 }
 
 Task<bool> LevelController::CreateLevelAsync(int) {

@@ -35,7 +35,8 @@ public:
 
     using LoadAssetAsyncUT = std::function<void(const std::string& address)>;
     using LoadAssetsListAsyncUT = std::function<void(const std::string& address, bool hasCallback)>;
-    using LoadAssetsListAsyncMergeUT = std::function<void(const std::vector<std::string>& keys, bool hasCallback, MergeMode)>;
+    using LoadAssetsListAsyncMergeUT =
+        std::function<void(const std::vector<std::string>& keys, bool hasCallback, MergeMode)>;
     /// For tests, through `AppLocal`: one that is set is called in place of its loader.
     struct LoadHooks {
         LoadAssetAsyncUT loadAssetAsyncUT;

@@ -1,8 +1,8 @@
 #include "economy/inventory/InventoryData.h"
 
-#include "framework/core/Saturating.h"
 #include "economy/inventory/InventoryManager.h"
 #include "engine/math/Random.h"
+#include "framework/core/Saturating.h"
 #include "framework/networking/CheckRealTime.h"
 
 namespace MySystem::GameCoreSys::GameFoundation::Inventory {

@@ -58,7 +58,8 @@ bool SkillManager::TryGetSkillInfo(const ItemKey& skill, std::shared_ptr<SkillIn
 std::shared_ptr<SkillInfoAsset> SkillManager::SkillInfoInSlot(int slotIndex) {
     const Ref<SkillsData> skills = SkillsData::Instance();
     std::shared_ptr<SkillInfoAsset> info;
-    if (SkillIdentity skill; skills && skills->TryGetSkillSlot(slotIndex, skill)) Instance()->TryGetSkillInfo(skill, info);
+    if (SkillIdentity skill; skills && skills->TryGetSkillSlot(slotIndex, skill))
+        Instance()->TryGetSkillInfo(skill, info);
     return info;
 }
 

@@ -61,8 +61,8 @@ private:
         Raised(const Object& owner, bool& flag) : owner(owner.GetObjectId()), flag(flag) { flag = true; }
         ~Raised() { Lower(); }
         void Lower() {
- if (owner.IsAlive()) flag = false;
- }
+            if (owner.IsAlive()) flag = false;
+        }
 
     private:
         ObjectId owner;

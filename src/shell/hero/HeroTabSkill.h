@@ -5,8 +5,8 @@
 #include "shell/hero/AHeroTab.h"
 #include "shell/hero/UiHeroSkillBt.h"
 #include "shell/hero/UiHeroSkillSlotBt.h"
-#include "shell/ui/UiButtonActive.h"
 #include "shell/menus/SkillVideo.h"
+#include "shell/ui/UiButtonActive.h"
 
 namespace GameFlows::MainFlow::Ui::MenuHero {
 

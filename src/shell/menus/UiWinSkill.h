@@ -1,8 +1,8 @@
 #pragma once
 
 #include "shell/menus/CatalogViews.h"
-#include "shell/ui/UiButtonActive.h"
 #include "shell/menus/SkillVideo.h"
+#include "shell/ui/UiButtonActive.h"
 
 namespace GameFlows::MainFlow::Ui {
 

@@ -2,11 +2,11 @@
 
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
+#include "framework/core/Saturating.h"
 #include "framework/networking/CheckRealTime.h"
 #include "shell/app/GameManager.h"
 #include "shell/settings/AudioSettingManager.h"
 #include "shell/settings/GraphicSettingManager.h"
-#include "framework/core/Saturating.h"
 
 namespace MySystem::SettingSys {
 

@@ -16,7 +16,8 @@ Arena::Arena(double fps) {
 
     hero = Scenes::Find("Hero")->Require<MPlayerController>();
     int slot = 0;
-    for (const char* skill : {"MSkillEvasionAbility", "MSkillWebShotAbility", "MBossGorvaldRageAbility", "MBossGorvaldUnstoppableAbility"}) {
+    for (const char* skill : {"MSkillEvasionAbility", "MSkillWebShotAbility", "MBossGorvaldRageAbility",
+                              "MBossGorvaldUnstoppableAbility"}) {
         hero->SetCharacterSkill(slot++, skill);
     }
     hero->ActiveControl(true);

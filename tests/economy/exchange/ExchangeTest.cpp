@@ -17,7 +17,7 @@ ExchangeInfo KeyLine(int64_t amount) {
 struct Exchange : EconomyTest {
     Exchange() {
         catalog =
-R"({
+            R"({
             "currencyInfos": [{"elementName": "Cash", "initAmount": 100}], "itemInfos": [{"elementName": "Key"}],
             "rewardInfos": [{"elementName": "Gift", "rewardInfos": [{"currencyIdentity": "Cash", "amount": 7}]}],
             "paymentInfos": [{"elementName": "Toll", "paymentInfos": [{"exchangeType": "Item", "itemIdentity": "Key", "amount": 2}]}]})";
