@@ -15,6 +15,7 @@ float Eased(Ease ease, float t) {
         [](float x) { return x * x * x; },
         [](float x) { return std::exp2(10 * (x - 1)); },
         [](float x) { return x * x * (2.70158f * x - 1.70158f); },
+        [](float x) { return -std::exp2(10 * (x - 1)) * std::sin((x * 10 - 10.75f) * 2 * pi / 3); },
     };
     const int index = static_cast<int>(ease) - 1;
     const auto shape = shapes[index / 3];

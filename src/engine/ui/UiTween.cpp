@@ -25,10 +25,18 @@ UiPose UiMotion::PoseAt(float elapsed) const {
 }
 
 void UiTween::Describe(Type<UiTween>& type) {
-    type.Base<UiMotion>().Field("target", &UiTween::target).Field("onEnd", &UiTween::onEnd);
+    type.Base<UiMotion>()
+        .Field("target", &UiTween::target)
+        .Field("playOnEnable", &UiTween::playOnEnable)
+        .Field("onEnd", &UiTween::onEnd)
+        .Method("Play", &UiTween::Play);
 }
 
 void UiTween::OnEnable() {
+    if (playOnEnable) Play();
+}
+
+void UiTween::Play() {
     if (!target) target = Owner().GetComponent<UiRect>();
     elapsed = 0;
     isPlaying = true;

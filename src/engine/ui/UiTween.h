@@ -24,13 +24,19 @@ struct UiMotion {
     Loop loop = Loop::Once;
 };
 
-/// Plays its motion each time it is enabled. Disabling it puts the rectangle back at rest.
+/// Plays its motion when asked, and each time it is enabled unless told otherwise. Disabling it puts the rectangle back
+/// at rest.
 class UiTween : public Component, public UiMotion {
 public:
     static void Describe(Type<UiTween>& type);
 
+    /// Starts the motion again from `from`.
+    void Play();
+
     /// Empty is this object's own.
     Ref<UiRect> target;
+    /// Off for a motion that answers something, such as a refused press, rather than an arrival.
+    bool playOnEnable = true;
     Event<> onEnd;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "engine/math/Curve.h"
 #include "engine/math/DateTime.h"
+#include "engine/math/Ease.h"
 #include "engine/math/Math.h"
 #include "engine/math/Random.h"
 
@@ -29,6 +30,21 @@ TEST(Math, RoundsHalvesToEvenAndShapesCurves) {
     EXPECT_EQ(straight.Evaluate(0.5f), 1);
     EXPECT_EQ(straight.Evaluate(9), 4);
     EXPECT_FLOAT_EQ(smooth.Evaluate(0.25f), 0.15625f);
+}
+
+TEST(Math, EveryEaseRunsFromZeroToOneAndItsOutKindMirrorsItsInKind) {
+    for (int in = static_cast<int>(Ease::InSine); in <= static_cast<int>(Ease::InElastic); in += 3) {
+        const auto ease = static_cast<Ease>(in), mirror = static_cast<Ease>(in + 1), both = static_cast<Ease>(in + 2);
+        for (const Ease each : {ease, mirror, both}) {
+            EXPECT_EQ(Eased(each, 0), 0) << in;
+            EXPECT_EQ(Eased(each, 1), 1) << in;
+        }
+        for (const float t : {0.1f, 0.35f, 0.8f}) EXPECT_NEAR(Eased(mirror, t), 1 - Eased(ease, 1 - t), 1e-5) << in;
+        EXPECT_NEAR(Eased(both, 0.5f), 0.5f, 1e-5) << in;
+    }
+    // It swings past its end and back before it settles.
+    EXPECT_GT(Eased(Ease::OutElastic, 0.15f), 1);
+    EXPECT_LT(Eased(Ease::OutElastic, 0.3f), 1);
 }
 
 TEST(Math, IntegerDrawsExcludeTheUpperEnd) {

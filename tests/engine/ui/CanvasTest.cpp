@@ -179,6 +179,21 @@ TEST_F(CanvasTest, ATweenRunsWhileTheGameIsPausedAndReportsItsEndOnce) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(CanvasTest, ATweenThatWaitsToBeAskedRestsUntilItPlaysAndStartsAgainEachTime) {
+    Show(
+        R"("A": {"UiRect": {"size": 10}, "UiTween": {"from": {"offset": [100, 0]}, "seconds": 1, "ease": "Linear", "playOnEnable": false}})");
+    UiTween& tween = root->Find("A")->Require<UiTween>();
+    app.Run(0.5);
+    EXPECT_EQ(MiddleOf("A").x, 640);
+    for (int play = 0; play < 2; ++play) {
+        tween.Play();
+        app.Run(0.5);
+        EXPECT_NEAR(MiddleOf("A").x, 690, 1) << play;
+    }
+    app.Run(1);
+    EXPECT_EQ(MiddleOf("A").x, 640);
+}
+
 TEST_F(CanvasTest, DrawingRoundsFillsClipsAndFades) {
     Screen::SetSize({320, 180});
     Show(R"("Back": {"UiImage": {"sprite": "solid", "color": "#000000"}},
