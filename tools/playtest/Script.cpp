@@ -1,5 +1,6 @@
 #include "Script.h"
 
+#include <compare>
 #include <iostream>
 
 #include "Campaign.h"
@@ -33,8 +34,11 @@ void Expect(std::string_view claim) {
     const Json actual = Report().At(name);
     const std::partial_ordering order =
         actual.IsString() ? actual.AsString() <=> wanted : actual.AsDouble() <=> Amount<double>(wanted);
-    const OrderedMap<std::string_view, bool> verdicts{
-        {"==", order == 0}, {"<", order < 0}, {">", order > 0}, {"<=", order <= 0}, {">=", order >= 0}};
+    const OrderedMap<std::string_view, bool> verdicts{{"==", std::is_eq(order)},
+                                                      {"<", std::is_lt(order)},
+                                                      {">", std::is_gt(order)},
+                                                      {"<=", std::is_lteq(order)},
+                                                      {">=", std::is_gteq(order)}};
     const bool* holds = verdicts.Find(comparison);
     if (!holds) throw EngineError("\"{}\" is no comparison", comparison);
     if (!*holds) throw EngineError("{} is {}", name, actual.ToText());
