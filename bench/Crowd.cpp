@@ -17,7 +17,8 @@ void BuildArena() {
     Json arena = Json::Parse(R"({"BoxCollider": {"center": [0, -0.5, 0], "size": [120, 1, 120]}})");
     for (int i = 0; i < 60; ++i) {
         Json& box = arena["children"][fmt::format("Box {}", i)] = Json::Parse(R"({"BoxCollider": {"size": 2}})");
-        box["position"] = Json::Array{i % 8 * 7 - 24.5, 1, i / 8 * 7 - 24.5};
+        const int row = i / 8, column = i % 8;
+        box["position"] = Json::Array{column * 7 - 24.5, 1, row * 7 - 24.5};
     }
     Assets::Provide("templates/bench_arena", arena.ToText());
     SceneObject& map = Instantiate("bench_arena");

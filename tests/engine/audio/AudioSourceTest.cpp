@@ -15,8 +15,10 @@ protected:
     std::shared_ptr<AudioClip> Tone(double seconds, int channels = 1) {
         const std::filesystem::path file = app.DataFolder() / fmt::format("{}x{}.wav", seconds, channels);
         std::vector<float> samples(std::lround(seconds * 44100) * channels);
-        for (size_t i = 0; i < samples.size(); ++i)
-            samples[i] = 0.5f * std::sin(double(i / channels) * 400 / 44100 * 2 * M_PI);
+        for (size_t i = 0; i < samples.size(); ++i) {
+            const size_t frame = i / channels;
+            samples[i] = 0.5f * std::sin(double(frame) * 400 / 44100 * 2 * M_PI);
+        }
         SF_INFO info{.samplerate = 44100, .channels = channels, .format = SF_FORMAT_WAV | SF_FORMAT_PCM_16};
         SNDFILE* sound = sf_open(file.c_str(), SFM_WRITE, &info);
         sf_write_float(sound, samples.data(), std::ssize(samples));
