@@ -118,6 +118,7 @@ TEST(HeroFight, TheSameClicksDealTheSameDamageAtAnyFrameRate) {
         const Blows blows(bruiser, arena.Hero());
         EXPECT_TRUE(arena.AttackUntil([&] { return StateOf(bruiser) == "Knocked On Back"; }, 3));
         std::vector<float> values;
+        values.reserve(blows.all.size());
         for (const MDamage& blow : blows.all) values.push_back(blow.damageValue);
         return values;
     };

@@ -255,6 +255,7 @@ TEST(CharacterMotor, RoamingThroughRubbleNeverEndsInsideItOrHungInTheAir) {
     }
     Build(blocks);
     std::vector<Ref<Walker>> walkers;
+    walkers.reserve(20);
     for (int i = 0; i < 20; ++i) walkers.emplace_back(AddWalker(app, Vec3(i - 10, 5, 0)));
 
     for (int round = 0; round < 40; ++round) {

@@ -57,6 +57,7 @@ TEST(ThreadingManager, RunsWhatOtherThreadsPostInTheirOrderOnTheMainOne) {
     constexpr int posts = 2000;
     std::array<int, 4> counts{};
     std::vector<std::jthread> threads;
+    threads.reserve(counts.size());
     for (int& count : counts) {
         threads.emplace_back([&count] {
             for (int i = 0; i < posts; ++i) {
