@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "bake/clips/Body.h"
 #include "bake/clips/Scarf.h"
 #include "bake/clips/Timeline.h"
@@ -57,7 +59,8 @@ public:
             style.Allow({"body", "swap", "with"});
             const std::optional<Body> body = BodyOf(style);
             for (const auto& [name, clip] : clips)
-                if (const std::string styled = prefix + "_" + name; clip.Flag("styled") && !clips.contains(styled))
+                if (const std::string styled = fmt::format("{}_{}", prefix, name);
+                    clip.Flag("styled") && !clips.contains(styled))
                     set.clips.push_back(BuildClip(styled, clip, style, body));
         }
         return set;
