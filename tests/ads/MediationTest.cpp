@@ -9,7 +9,6 @@ namespace MySystem::PluginSys::IAASys {
 namespace {
 
 using RemoteSys::RemotePrefs;
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// Notes what it is asked about interstitials, and reports nothing by itself.

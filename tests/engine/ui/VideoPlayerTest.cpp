@@ -25,7 +25,7 @@ std::shared_ptr<VideoClip> MakeClip() {
     WebPAnimEncoderAdd(encoder, nullptr, 300, nullptr);
     WebPData data{};
     WebPAnimEncoderAssemble(encoder, &data);
-    const auto clip = VideoClip::FromWebP({data.bytes, data.bytes + data.size}, "test");
+    auto clip = VideoClip::FromWebP({data.bytes, data.bytes + data.size}, "test");
     WebPDataClear(&data);
     WebPAnimEncoderDelete(encoder);
     return clip;
