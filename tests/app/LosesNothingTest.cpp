@@ -37,7 +37,8 @@ public:
     /// False when the program ends without having written that.
     bool ReadUntil(std::string_view text) {
         for (int c = 0; (c = std::fgetc(stream)) != EOF;) {
-            if ((log += static_cast<char>(c)).ends_with(text)) return true;
+            log += static_cast<char>(c);
+            if (log.ends_with(text)) return true;
         }
         return false;
     }

@@ -44,7 +44,7 @@ public:
         const std::string data(reinterpret_cast<const char*>(numbers.data()), numbers.size() * sizeof(float));
         const auto word = [](size_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
         return "glTF" + word(2) + word(28 + text.size() + data.size()) + word(text.size()) + "JSON" + text +
-               word(data.size()) + std::string("BIN", 4) + data;
+               word(data.size()) + std::string("BIN\0", 4) + data;
     }
 
     Json json;
