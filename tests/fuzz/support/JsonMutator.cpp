@@ -1,6 +1,6 @@
 // Every target reads JSON, which changes of single bytes nearly always break. So most mutations are made to the tree.
 
-#include <cstring>
+#include <algorithm>
 
 #include "engine/core/EngineError.h"
 #include "engine/data/Json.h"
@@ -72,7 +72,7 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
         for (int count = random.Range(1, 4); count > 0; --count) Mutate(json, random);
         const std::string text = json.ToText();
         if (text.size() > maxSize) return size;
-        std::memcpy(data, text.data(), text.size());
+        std::ranges::copy(text, data);
         return text.size();
     } catch (const EngineError&) {
         return LLVMFuzzerMutate(data, size, maxSize);
