@@ -8,17 +8,6 @@ float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
-float MoveTowards(float current, float target, float maxDelta) {
-    if (std::abs(target - current) <= maxDelta) return target;
-    return current + (target > current ? maxDelta : -maxDelta);
-}
-
-Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance) {
-    const float distance = Distance(current, target);
-    if (distance <= maxDistance || distance == 0) return target;
-    return current + (target - current) * (maxDistance / distance);
-}
-
 int RoundToInt(double value) {
     using Limits = std::numeric_limits<int>;
     return std::isnan(value) ? 0 : static_cast<int>(Clamp<double>(std::nearbyint(value), Limits::min(), Limits::max()));

@@ -50,8 +50,6 @@ T Lerp(const T& from, const T& to, float t) {
 }
 /// Where `value` lies between the two, clamped to 0..1; 0 when they are equal.
 float InverseLerp(float from, float to, float value);
-float MoveTowards(float current, float target, float maxDelta);
-Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance);
 /// The share of the remaining way to cover in this frame for smoothing that is the same at every frame rate.
 inline float DampFactor(float sharpness, float deltaTime) {
     return 1 - std::exp(-sharpness * deltaTime);
