@@ -2,7 +2,6 @@
 
 #include "engine/core/AppLocal.h"
 #include "engine/data/Type.h"
-#include "engine/render/Texture.h"
 
 namespace Engine {
 
@@ -25,15 +24,6 @@ void Sky::Describe(Type<Sky>& type) {
 
 Lighting& Lighting::Current() {
     return AppLocal<Lighting>();
-}
-
-void Lighting::Describe(Type<Lighting>& type) {
-    type.Field("skybox", &Lighting::skybox)
-        .Field("customReflection", &Lighting::customReflection)
-        .Field("ambientMode", &Lighting::ambientMode)
-        .Field("ambientSkyColor", &Lighting::ambientSkyColor)
-        .Field("ambientEquatorColor", &Lighting::ambientEquatorColor)
-        .Field("ambientGroundColor", &Lighting::ambientGroundColor);
 }
 
 }  // namespace Engine

@@ -54,7 +54,6 @@ enum class AmbientMode {
 /// The light that comes from no `Light`. Set the fields of `Lighting::Current()`.
 struct Lighting {
     static Lighting& Current();
-    static void Describe(Type<Lighting>& type);
 
     /// Without one, a default `Sky` is drawn.
     std::shared_ptr<Sky> skybox;
