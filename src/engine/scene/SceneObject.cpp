@@ -64,27 +64,6 @@ std::vector<SceneObject*>& SceneObject::Siblings() const {
     return parent ? parent->children : AppLocal<World>().roots;
 }
 
-void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
-    if (newParent == parent) return;
-    if (newParent && newParent->IsWithin(*this)) throw EngineError("{} cannot be put under itself", Path());
-    const Vec3 position = Position(), scale = WorldScale();
-    const Quat rotation = Rotation();
-
-    std::erase(Siblings(), this);
-    isKept = Root().isKept;
-    parent = newParent;
-    isInWorld = !parent;
-    Siblings().push_back(this);
-
-    MarkMoved();
-    if (keep == Keep::World) {
-        SetPositionAndRotation(position, rotation);
-        SetLocalScale(parent ? scale / parent->WorldScale() : scale);
-    }
-    SnapDrawing();
-    RefreshActive();
-}
-
 int SceneObject::SiblingIndex() const {
     return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
 }

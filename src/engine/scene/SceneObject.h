@@ -16,8 +16,6 @@ class Collider;
 class Component;
 
 enum class Inactive { Skip, Include };
-/// What stays as it is when an object gets another parent.
-enum class Keep { World, Local };
 
 /// A named place in the hierarchy, with a transform and components.
 class SceneObject final : public Object {
@@ -55,7 +53,6 @@ public:
     std::span<SceneObject* const> Children() const { return children; }
     /// Throws for an index outside the children.
     SceneObject& Child(int index) const;
-    void SetParent(SceneObject* newParent, Keep keep = Keep::World);
     int SiblingIndex() const;
     /// An index past the end makes it the last.
     void SetSiblingIndex(int index);
