@@ -41,7 +41,6 @@ public:
     void SetActive(bool active);
     /// Takes effect, for its descendants too, at the end of the frame.
     void Destroy();
-    bool IsDoomed() const { return isDoomed || (parent && parent->IsDoomed()); }
     /// Lets the top of this object's hierarchy outlive a change of scene.
     void KeepAcrossScenes() { Root().isKept = true; }
 
@@ -165,7 +164,6 @@ public:
     /// Where the object is seen in this frame. Cameras follow this; the game's rules read `Position`.
     Mat4 DrawMatrix() const;
     Vec3 DrawPosition() const { return Vec3(DrawMatrix()[3]); }
-    Quat DrawRotation() const;
 
     // For the engine's systems: each runs that handler of this object's enabled components.
 

@@ -65,10 +65,4 @@ Mat4 SceneObject::DrawMatrix() const {
     return parent ? parent->DrawMatrix() * local : local;
 }
 
-Quat SceneObject::DrawRotation() const {
-    const bool isMoving = movedInStep == Time::StepCount();
-    const Quat local = isMoving ? Slerp(rotationBeforeStep, localRotation, Time::StepBlend()) : localRotation;
-    return parent ? parent->DrawRotation() * local : local;
-}
-
 }  // namespace Engine
