@@ -19,9 +19,6 @@ void Decode(bool& value, const Json& json, Reader&) {
 void Decode(Json& value, const Json& json, Reader&) {
     value = json;
 }
-void Decode(DateTime& value, const Json& json, Reader&) {
-    value.ticks = json.AsInteger();
-}
 void Decode(std::string& value, const Json& json, Reader&) {
     value = json.IsNull() ? "" : json.AsString();
 }
@@ -78,9 +75,6 @@ void Decode(Curve& value, const Json& json, Reader&) {
 Json Encode(const std::convertible_to<Json> auto& value) {
     return value;
 }
-Json Encode(DateTime value) {
-    return value.ticks;
-}
 
 template <glm::length_t size>
 Json Encode(const glm::vec<size, float>& value) {
@@ -127,7 +121,6 @@ template struct ReadWriteCodec<Vec4>;
 template struct ReadWriteCodec<Quat>;
 template struct ReadWriteCodec<Color>;
 template struct ReadWriteCodec<Curve>;
-template struct ReadWriteCodec<DateTime>;
 
 void ThrowCannotBeSaved(const std::type_info& type) {
     throw EngineError("A {} cannot be saved", TypeName(type));

@@ -17,7 +17,6 @@
 #include "engine/data/TypeInfo.h"
 #include "engine/math/Color.h"
 #include "engine/math/Curve.h"
-#include "engine/math/DateTime.h"
 #include "engine/math/Math.h"
 
 namespace Engine {
@@ -90,7 +89,6 @@ template <> struct Codec<Vec4> : ReadWriteCodec<Vec4> {};
 template <> struct Codec<Quat> : ReadWriteCodec<Quat> {};
 template <> struct Codec<Color> : ReadWriteCodec<Color> {};
 template <> struct Codec<Curve> : ReadWriteCodec<Curve> {};
-template <> struct Codec<DateTime> : ReadWriteCodec<DateTime> {};
 // clang-format on
 
 namespace Detail {
