@@ -16,10 +16,6 @@ const std::string& Layer::Name() const {
     return ProjectSettings::Get().layers.at(index);
 }
 
-void Layer::ReadJson(const Json& json, Reader&) {
-    *this = Named(json.AsString());
-}
-
 LayerMask LayerMask::Of(std::initializer_list<std::string_view> names) {
     LayerMask mask;
     for (const std::string_view name : names) mask = mask.With(Layer::Named(name));

@@ -20,7 +20,6 @@ struct Layer {
     static Layer Named(std::string_view name);
     const std::string& Name() const;
 
-    void ReadJson(const Json& json, Reader& reader);
     bool operator==(const Layer&) const = default;
 };
 
