@@ -51,8 +51,6 @@ public:
         path.pop_back();
     }
 
-    [[noreturn]] void Fail(std::string_view reason) const { throw Error(reason); }
-
     /// The object whose components are being read, from which references are sought.
     SceneObject* object = nullptr;
     /// Where a search goes on beyond the top of the tree that is being built.
