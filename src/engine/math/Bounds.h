@@ -17,7 +17,6 @@ struct Bounds {
 
     Vec3 ClosestPoint(Vec3 point) const { return glm::clamp(point, min, max); }
     float DistanceSquared(Vec3 point) const { return LengthSquared(point - ClosestPoint(point)); }
-    bool Contains(Vec3 point) const { return ClosestPoint(point) == point; }
     bool Intersects(const Bounds& other) const {
         return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
     }
