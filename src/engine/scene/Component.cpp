@@ -20,6 +20,11 @@ void Component::Decline(Beat beat) {
     places[beat] = declined;
 }
 
+void Component::Decline(SceneObject::Notice notice) {
+    declinedNotices |= 1u << notice;
+    owner->MarkAudiencesStale();
+}
+
 void Component::CreateOnce() {
     if (isCreated || !owner->isActive) return;
     isCreated = true;

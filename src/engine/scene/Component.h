@@ -45,9 +45,9 @@ protected:
     virtual void OnEnable() {}
     /// Once, before the first of its per-frame handlers.
     virtual void OnFirstFrame() {}
-    virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerExit(Collider&) {}
-    virtual void OnRootMotion() {}
+    virtual void OnTriggerEnter(Collider&) { Decline(SceneObject::triggerEnter); }
+    virtual void OnTriggerExit(Collider&) { Decline(SceneObject::triggerExit); }
+    virtual void OnRootMotion() { Decline(SceneObject::rootMotion); }
     virtual void OnFocus(bool /*hasFocus*/) {}
     virtual void OnPause(bool /*isPaused*/) {}
     virtual void OnDrawGizmos() {}
@@ -69,6 +69,9 @@ private:
     virtual void OnAfterFrame() { Decline(afterFrame); }
 
     void Decline(Beat beat);
+    /// Takes it out of its object's audience for that notice.
+    void Decline(SceneObject::Notice notice);
+    bool HasDeclined(SceneObject::Notice notice) const { return (declinedNotices & (1u << notice)) != 0; }
     void CreateOnce();
     void RefreshRunning();
 
@@ -80,6 +83,7 @@ private:
 
     bool isEnabled = true, isRunning = false;
     bool isCreated = false, hadFirstFrame = false, isDestroyed = false;
+    uint8_t declinedNotices = 0;
 };
 
 }  // namespace Engine

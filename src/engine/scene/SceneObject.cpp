@@ -84,6 +84,7 @@ Ref<SceneObject> SceneObject::Find(std::string_view path) const {
 Component& SceneObject::Attach(std::unique_ptr<Component> added) {
     Component& component = *components.emplace_back(std::move(added));
     component.owner = this;
+    MarkAudiencesStale();
     component.CreateOnce();
     component.RefreshRunning();
     return component;
@@ -94,22 +95,40 @@ void SceneObject::ThrowMissing(const std::type_info& type) const {
 }
 
 template <class Handler>
-void SceneObject::Notify(const Handler& handler) {
-    for (size_t i = 0, count = components.size(); i < count; ++i) {
-        if (components[i]->isRunning) Guarded([&] { handler(*components[i]); });
+void SceneObject::Notify(Notice notice, const Handler& handler) {
+    if (!audiences) audiences = std::make_unique<std::array<Audience, noticeCount>>();
+    Audience& audience = (*audiences)[notice];
+    if (audience.isStale && notifying == 0) {
+        audience.members.clear();
+        for (const auto& component : components) {
+            if (!component->HasDeclined(notice)) audience.members.push_back(component.get());
+        }
+        audience.isStale = false;
     }
+    // One that comes during the notice does not hear it.
+    ++notifying;
+    for (size_t i = 0, count = audience.members.size(); i < count; ++i) {
+        Component& component = *audience.members[i];
+        if (component.isRunning) Guarded([&] { handler(component); });
+    }
+    --notifying;
+}
+
+void SceneObject::MarkAudiencesStale() {
+    if (!audiences) return;
+    for (Audience& audience : *audiences) audience.isStale = true;
 }
 
 void SceneObject::NotifyTriggerEnter(Collider& other) {
-    Notify([&](Component& component) { component.OnTriggerEnter(other); });
+    Notify(triggerEnter, [&](Component& component) { component.OnTriggerEnter(other); });
 }
 
 void SceneObject::NotifyTriggerExit(Collider& other) {
-    Notify([&](Component& component) { component.OnTriggerExit(other); });
+    Notify(triggerExit, [&](Component& component) { component.OnTriggerExit(other); });
 }
 
 void SceneObject::NotifyRootMotion() {
-    Notify([](Component& component) { component.OnRootMotion(); });
+    Notify(rootMotion, [](Component& component) { component.OnRootMotion(); });
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
@@ -185,8 +186,16 @@ private:
     void SpreadActive(bool active, std::vector<Component*>& affected);
     void MarkMoved();
     bool IsBlending() const;
+
+    enum Notice : uint8_t { triggerEnter, triggerExit, rootMotion, noticeCount };
+    /// The components that a notice goes to: all of them but those whose handler has turned out to be the empty one.
+    struct Audience {
+        std::vector<Component*> members;
+        bool isStale = true;
+    };
     template <class Handler>
-    void Notify(const Handler& handler);
+    void Notify(Notice notice, const Handler& handler);
+    void MarkAudiencesStale();
 
     template <class T>
     void Collect(std::vector<Ref<T>>& found) const {
@@ -201,6 +210,10 @@ private:
     /// Owned.
     std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;
+    /// Made at the first notice. A character hears one every frame, and most of its components take no notice of it.
+    std::unique_ptr<std::array<Audience, noticeCount>> audiences;
+    /// Notices under way, during which an audience is not rebuilt under the walk over it.
+    int notifying = 0;
     /// What it was built from, for copies.
     std::shared_ptr<const Json> source;
 

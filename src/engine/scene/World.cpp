@@ -126,11 +126,13 @@ void World::Free(const std::vector<Ref<SceneObject>>& objects, const std::vector
     std::vector<std::unique_ptr<Object>> remains;
     for (const Ref<Component>& component : components) {
         if (!component) continue;
-        auto& siblings = component->owner->components;
+        SceneObject& owner = *component->owner;
+        auto& siblings = owner.components;
         const auto held = std::ranges::find(siblings, component.Get(), &std::unique_ptr<Component>::get);
         component->Retire();
         remains.push_back(std::move(*held));
         siblings.erase(held);
+        owner.MarkAudiencesStale();
     }
     for (const Ref<SceneObject>& object : objects) {
         if (!object) continue;

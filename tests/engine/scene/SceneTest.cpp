@@ -34,6 +34,15 @@ struct Tracer : Component {
     std::function<void()> inFrame;
 };
 
+/// Takes notice of root motion, which a tracer does not.
+struct Hearer : Tracer {
+    void OnRootMotion() override {
+        Note("motion");
+        if (onMotion) std::exchange(onMotion, {})();
+    }
+    std::function<void()> onMotion;
+};
+
 struct Scene : testing::Test {
     Scene() {
         TypeRegistry::Global().Add<Tracer>();
@@ -61,6 +70,28 @@ TEST_F(Scene, RunsHandlersInOrder) {
     EXPECT_EQ(TakeTrace(), "a.blur b.blur a.first b.first a.step b.step a.frame b.frame a.after b.after ");
     a.Find("off")->SetActive(true);
     EXPECT_EQ(TakeTrace(), "off.create off.enable ");
+}
+
+TEST_F(Scene, ANoticeReachesTheComponentsThatTakeItAsTheyComeAndGo) {
+    SceneObject& a = SpawnThree();
+    a.NotifyRootMotion();
+    Hearer& first = a.AddComponent<Hearer>();
+    first.onMotion = [&] { a.AddComponent<Hearer>(); };
+    TakeTrace();
+    a.NotifyRootMotion();
+    EXPECT_EQ(TakeTrace(), "a.motion a.create a.enable ");
+    a.NotifyRootMotion();
+    EXPECT_EQ(TakeTrace(), "a.motion a.motion ");
+
+    first.SetEnabled(false);
+    a.NotifyRootMotion();
+    EXPECT_EQ(TakeTrace(), "a.disable a.motion ");
+    first.SetEnabled(true);
+    first.DestroyComponent();
+    app.Frames();
+    TakeTrace();
+    a.NotifyRootMotion();
+    EXPECT_EQ(TakeTrace(), "a.motion ");
 }
 
 TEST_F(Scene, DisablingAndDestroyingInTheMiddleOfAFrame) {
