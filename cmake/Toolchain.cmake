@@ -18,7 +18,8 @@ if(SANITIZERS MATCHES address)
     # The counters guide the fuzzers, and cost so little that they and the tests can share one build.
     add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    set_source_files_properties(src/engine/core/Event.cpp PROPERTIES COMPILE_DEFINITIONS NO_LISTENER_REUSE)
+    set_source_files_properties(src/engine/core/Event.cpp src/engine/core/ObjectHeap.cpp PROPERTIES COMPILE_DEFINITIONS
+                                NO_MEMORY_REUSE)
     add_library(leak_rules OBJECT tests/sanitizers/Leaks.cpp)
     link_libraries($<TARGET_OBJECTS:leak_rules>)
 endif()

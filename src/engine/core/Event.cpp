@@ -6,7 +6,7 @@
 namespace Engine {
 namespace {
 
-#ifdef NO_LISTENER_REUSE
+#ifdef NO_MEMORY_REUSE
 /// Reuse would hide the use of a removed listener from the address sanitizer.
 constexpr size_t blockSize = 0;
 #else

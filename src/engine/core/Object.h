@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdint>
 
+#include "engine/core/ObjectHeap.h"
+
 namespace Engine {
 
 /// Names one object for ever. A slot is used again, but never with the same generation.
@@ -30,6 +32,9 @@ public:
     virtual ~Object() { Retire(); }
 
     ObjectId GetObjectId() const { return objectId; }
+
+    static void* operator new(size_t size) { return ObjectHeap::Allocate(size); }
+    static void operator delete(void* memory, size_t size) { ObjectHeap::Free(memory, size); }
 
 protected:
     /// Empties every reference to this object ahead of its destructor.

@@ -1,0 +1,36 @@
+#include <cstdint>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Object.h"
+
+namespace Engine {
+namespace {
+
+/// Of a size that no object of the engine has, so that it starts a fresh run of cells.
+struct Part : Object {
+    std::array<char, 4000> payload{};
+};
+
+bool Aligned(const void* memory) {
+    return reinterpret_cast<uintptr_t>(memory) % alignof(std::max_align_t) == 0;
+}
+
+TEST(ObjectHeap, ObjectsMadeTogetherLieTogetherAndAFreedPlaceIsUsedAgain) {
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+    GTEST_SKIP() << "objects come from the general heap, so that the sanitizer sees each one";
+#endif
+    auto first = std::make_unique<Part>(), second = std::make_unique<Part>(), third = std::make_unique<Part>();
+    EXPECT_TRUE(Aligned(first.get()) && Aligned(second.get()));
+    const auto step = reinterpret_cast<uintptr_t>(second.get()) - reinterpret_cast<uintptr_t>(first.get());
+    EXPECT_GE(step, sizeof(Part));
+    EXPECT_LT(step, sizeof(Part) + alignof(std::max_align_t));
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(third.get()) - reinterpret_cast<uintptr_t>(second.get()), step);
+
+    Part* const freed = second.get();
+    second.reset();
+    EXPECT_EQ(std::make_unique<Part>().get(), freed);
+}
+
+}  // namespace
+}  // namespace Engine
