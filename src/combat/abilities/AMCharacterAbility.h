@@ -75,16 +75,29 @@ protected:
 
     Ref<MCharacter> mCharacter;
 
-    /// What the lists of other abilities call it. Unless content names it, the name of its class.
-    std::string abilityName;
+    // What the scheduler reads of every ability in every frame comes first, to share as few cache lines as can be.
+
     /// The scheduler tries to start it, and to end it, in every frame.
     bool canActiveAuto = true, canDeactiveAuto = true;
     /// It can start again while it runs.
     bool canActiveMultiTime = false;
     /// Abilities of a lower priority can block it too.
     bool ignoreCheckPriority = false;
-    std::vector<std::string> blockAbilities, stopAbilities;
     bool isLocomotionAbility = false;
+    bool isActive = false;
+
+private:
+    friend class MCharacter;
+
+    int priority = 0;
+    int activeIndex = 0;
+    /// The hash of its class's name.
+    int abilityID = 0;
+
+    /// Comes before any set-up, so that one ability can look another up in its own.
+    void Identify();
+
+protected:
     bool isHandAbility = false;
     bool rootMotion_CanCalMovePosition = false, rootMotion_CanCalMoveRotation = false;
 
@@ -92,18 +105,9 @@ protected:
     int animParam_AbilityIntData = noAnimValue;
     float animParam_AbilityFloatData = noAnimValue;
 
-    bool isActive = false;
-
-private:
-    friend class MCharacter;
-
-    /// Comes before any set-up, so that one ability can look another up in its own.
-    void Identify();
-
-    /// The hash of its class's name.
-    int abilityID = 0;
-    int priority = 0;
-    int activeIndex = 0;
+    /// What the lists of other abilities call it. Unless content names it, the name of its class.
+    std::string abilityName;
+    std::vector<std::string> blockAbilities, stopAbilities;
 };
 
 }  // namespace MCharacterController
