@@ -31,7 +31,7 @@ public:
     void DeactiveAllBehaviours();
     bool AddBehaviourToActivableBehaviourStack(AMBehaviour* behaviour);
 
-    const std::vector<std::unique_ptr<AMBehaviour>>& Behaviours() const { return behaviours; }
+    std::span<const std::unique_ptr<AMBehaviour>> Behaviours() const { return behaviours; }
 
 protected:
     void OnFrame() override;
@@ -42,7 +42,7 @@ private:
     Ref<Outline> outlinable;
     bool isTarget = false;
     /// In rising priority. An entry may be null.
-    std::vector<std::unique_ptr<AMBehaviour>> behaviours;
+    ObjectHeap::Vector<std::unique_ptr<AMBehaviour>> behaviours;
     std::vector<AMBehaviour*> activableBehaviourStack;
     AMBehaviour* actingBehaviour = nullptr;
 };

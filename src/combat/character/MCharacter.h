@@ -262,7 +262,7 @@ private:
 
     Ref<SceneObject> characterAbilities_Parent;
     /// Both highest priority first. The second never grows beyond the room that it gets at set-up.
-    std::vector<Ref<AMCharacterAbility>> characterAbilities, activeCharacterAbilities;
+    ObjectHeap::Vector<Ref<AMCharacterAbility>> characterAbilities, activeCharacterAbilities;
     Ref<AMCharacterAbility> defaultLocomotion, activeLocomotionAbility;
 
     bool rootMotionUseMoveBackup = false;

@@ -5,7 +5,8 @@
 namespace MCharacterController {
 
 void MCharacter::CollectAbilities() {
-    characterAbilities = characterAbilities_Parent->GetComponentsInChildren<AMCharacterAbility>();
+    const auto found = characterAbilities_Parent->GetComponentsInChildren<AMCharacterAbility>();
+    characterAbilities.assign(found.begin(), found.end());
     activeCharacterAbilities.reserve(characterAbilities.size());
     for (const auto& ability : characterAbilities) ability->Identify();
 }

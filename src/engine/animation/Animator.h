@@ -82,7 +82,7 @@ private:
     std::shared_ptr<const StateMachine> stateMachine;
 
     std::unique_ptr<StatePlayer> player;
-    std::vector<Ref<BoneAttachment>> attachments;
+    ObjectHeap::Vector<Ref<BoneAttachment>> attachments;
     std::vector<Mat4> drawPose, skinMatrices;
     int64_t posedInFrame = -1;
 };

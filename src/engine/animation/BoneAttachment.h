@@ -33,7 +33,7 @@ private:
 
     int node = 0;
     NodePose offset;
-    std::vector<Ref<Component>> colliders;
+    ObjectHeap::Vector<Ref<Component>> colliders;
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include "engine/animation/ClipMix.h"
 #include "engine/assets/Model.h"
+#include "engine/core/ObjectHeap.h"
 
 namespace Engine {
 
@@ -30,7 +31,7 @@ public:
 private:
     const Model* model;
     /// For each node of the model, its tracks in a clip, or -1.
-    std::vector<int> trackIndices;
+    ObjectHeap::Vector<int> trackIndices;
     int rootTracks;
     float strideScale = 1;
 };

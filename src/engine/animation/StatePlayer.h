@@ -4,11 +4,12 @@
 
 #include "engine/animation/Rig.h"
 #include "engine/animation/StateMachine.h"
+#include "engine/core/ObjectHeap.h"
 
 namespace Engine {
 
 /// One animator's run through its state machine.
-class StatePlayer {
+class StatePlayer : public InObjectHeap {
 public:
     /// Without a model there are states, events and behaviours, but no poses and no root motion.
     StatePlayer(Animator& animator, const StateMachine& machine, const Model* model);
@@ -47,13 +48,13 @@ private:
     std::optional<Rig> rig;
 
     /// Integers, flags and triggers too.
-    std::vector<float> parameters;
+    ObjectHeap::Vector<float> parameters;
     StateMachine::TriggerSet pulled = 0;
     /// For each state.
-    std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours;
+    ObjectHeap::Vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours;
 
     /// Oldest first.
-    std::vector<Play> plays;
+    ObjectHeap::Vector<Play> plays;
     /// Counts on through the loops of the current state.
     size_t raisedEvents = 0;
     bool hasStarted = false;

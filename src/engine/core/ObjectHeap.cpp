@@ -21,14 +21,24 @@ constexpr size_t largest = 4096;
 #endif
 /// The size of a huge page.
 constexpr size_t blockSize = size_t{2} << 20;
+/// Each size takes this much of a block at a time: enough for the objects of a few dozen characters, and little
+/// enough that a size of which there are only a few leaves most of it to the others.
+constexpr size_t runSize = size_t{64} << 10;
 
 struct FreeCell {
     FreeCell* next;
 };
 
+/// Where the next cells of one size come from.
+struct Run {
+    FreeCell* freed = nullptr;
+    std::byte* cursor = nullptr;
+    std::byte* end = nullptr;
+};
+
 struct Heap {
-    /// One list of freed cells for each multiple of the grain.
-    std::array<FreeCell*, largest / grain + 1> freed{};
+    /// One run for each multiple of the grain, in each group.
+    std::array<std::array<Run, largest / grain + 1>, 2> runs{};
     std::byte* cursor = nullptr;
     std::byte* end = nullptr;
 };
@@ -49,29 +59,34 @@ std::byte* NewBlock() {
 
 }  // namespace
 
-void* Allocate(size_t size) {
+void* Allocate(size_t size, Group group) {
     if (size > largest) return ::operator new(size);
     const size_t cell = (size + grain - 1) / grain;
     Heap& heap = TheHeap();
-    if (FreeCell* reused = heap.freed[cell]) {
-        heap.freed[cell] = reused->next;
+    Run& run = heap.runs[static_cast<size_t>(group)][cell];
+    if (FreeCell* reused = run.freed) {
+        run.freed = reused->next;
         return reused;
     }
     const size_t bytes = cell * grain;
-    if (static_cast<size_t>(heap.end - heap.cursor) < bytes) {
-        // What is left of the old block is smaller than the largest object, and stays unused.
-        heap.cursor = NewBlock();
-        heap.end = heap.cursor + blockSize;
+    if (static_cast<size_t>(run.end - run.cursor) < bytes) {
+        // What is left of the old run is smaller than the object, and stays unused.
+        if (heap.cursor == heap.end) {
+            heap.cursor = NewBlock();
+            heap.end = heap.cursor + blockSize;
+        }
+        run.cursor = std::exchange(heap.cursor, heap.cursor + runSize);
+        run.end = heap.cursor;
     }
-    return std::exchange(heap.cursor, heap.cursor + bytes);
+    return std::exchange(run.cursor, run.cursor + bytes);
 }
 
 void Free(void* memory, size_t size) {
     if (!memory) return;
     if (size > largest) return ::operator delete(memory);
     const size_t cell = (size + grain - 1) / grain;
-    Heap& heap = TheHeap();
-    heap.freed[cell] = new (memory) FreeCell{heap.freed[cell]};
+    Run& run = TheHeap().runs[static_cast<size_t>(Group::common)][cell];
+    run.freed = new (memory) FreeCell{run.freed};
 }
 
 }  // namespace Engine::ObjectHeap

@@ -125,9 +125,9 @@ struct Codec<std::optional<T>> {
     static Json Write(const std::optional<T>& value) { return value ? ToJson(*value) : Json(); }
 };
 
-template <class T>
-struct Codec<std::vector<T>> {
-    static void Read(std::vector<T>& list, const Json& json, Reader& reader) {
+template <class T, class Allocator>
+struct Codec<std::vector<T, Allocator>> {
+    static void Read(std::vector<T, Allocator>& list, const Json& json, Reader& reader) {
         if (reader.IsContent() || json.IsNull()) list.clear();
         if (json.IsNull()) return;
         const Json::Array& items = json.AsArray();
@@ -137,7 +137,7 @@ struct Codec<std::vector<T>> {
             list.push_back(std::move(item));
         }
     }
-    static Json Write(const std::vector<T>& list) {
+    static Json Write(const std::vector<T, Allocator>& list) {
         Json::Array items;
         for (const T& item : list) items.push_back(ToJson(item));
         return items;

@@ -4,12 +4,13 @@
 
 #include <DetourPathCorridor.h>
 
+#include "engine/core/ObjectHeap.h"
 #include "engine/navigation/NavSurface.h"
 
 namespace Engine {
 
 /// One agent's place on a navigation mesh, and its way across it.
-class Route {
+class Route : public InObjectHeap {
 public:
     Route();
 

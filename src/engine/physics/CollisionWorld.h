@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/ObjectHeap.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Templates.h"
 
@@ -22,7 +23,7 @@ struct Piece {
 };
 
 /// The collision world's record of an enabled collider.
-struct Body {
+struct Body : InObjectHeap {
     Collider* collider = nullptr;
     /// Counts up with each enabling. Results are ordered by it, so they owe nothing to addresses or to the tree.
     uint64_t serial = 0;
@@ -30,7 +31,7 @@ struct Body {
     bool isCharacter = false;
     /// Of the object, when the pieces were made.
     uint32_t transformVersion = 0;
-    std::vector<Piece> pieces;
+    ObjectHeap::Vector<Piece> pieces;
 
     /// Triggers only: where the next sweep starts, and the colliders that it is in.
     std::optional<Placement> sweepStart;

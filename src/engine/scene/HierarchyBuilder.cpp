@@ -50,7 +50,7 @@ void HierarchyBuilder::WithinObject(std::string_view name, const Json& json, con
 }
 
 std::unique_ptr<SceneObject> HierarchyBuilder::Run(std::string name) {
-    std::unique_ptr<SceneObject> root(new SceneObject(std::move(name)));
+    std::unique_ptr<SceneObject> root(SceneObject::Make(std::move(name), ObjectHeap::Group::busy));
     WithinObject("", *document, [&] {
         Shape(*root, *document);
         Fill(*root, *document);
@@ -66,7 +66,8 @@ void HierarchyBuilder::Shape(SceneObject& object, const Json& json) {
             continue;
         }
         for (const auto& entry : member.second.AsObject()) {
-            SceneObject& child = *object.children.emplace_back(new SceneObject(entry.first));
+            SceneObject& child =
+                *object.children.emplace_back(SceneObject::Make(entry.first, ObjectHeap::Group::common));
             child.parent = &object;
             WithinObject(entry.first, entry.second, [&] { Shape(child, entry.second); });
         }

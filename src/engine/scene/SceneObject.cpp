@@ -10,12 +10,23 @@ namespace Engine {
 
 SceneObject::SceneObject(std::string name) : name(std::move(name)) {}
 
+SceneObject* SceneObject::Make(std::string name, ObjectHeap::Group group) {
+    void* memory = ObjectHeap::Allocate(sizeof(SceneObject), group);
+    try {
+        return ::new (memory) SceneObject(std::move(name));
+    } catch (...) {
+        ObjectHeap::Free(memory, sizeof(SceneObject));
+        throw;
+    }
+}
+
 SceneObject::~SceneObject() {
     for (const SceneObject* child : children) delete child;
 }
 
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
-    return AppLocal<World>().Admit(std::unique_ptr<SceneObject>(new SceneObject(std::move(name))), parent);
+    const auto group = parent ? ObjectHeap::Group::common : ObjectHeap::Group::busy;
+    return AppLocal<World>().Admit(std::unique_ptr<SceneObject>(Make(std::move(name), group)), parent);
 }
 
 std::string SceneObject::Path() const {
@@ -96,8 +107,8 @@ void SceneObject::ThrowMissing(const std::type_info& type) const {
 
 template <class Handler>
 void SceneObject::Notify(Notice notice, const Handler& handler) {
-    if (!audiences) audiences = std::make_unique<std::array<Audience, noticeCount>>();
-    Audience& audience = (*audiences)[notice];
+    if (!audiences) audiences = std::make_unique<Audiences>();
+    Audience& audience = audiences->each[notice];
     if (audience.isStale && notifying == 0) {
         audience.members.clear();
         for (const auto& component : components) {
@@ -116,7 +127,7 @@ void SceneObject::Notify(Notice notice, const Handler& handler) {
 
 void SceneObject::MarkAudiencesStale() {
     if (!audiences) return;
-    for (Audience& audience : *audiences) audience.isStale = true;
+    for (Audience& audience : audiences->each) audience.isStale = true;
 }
 
 void SceneObject::NotifyTriggerEnter(Collider& other) {

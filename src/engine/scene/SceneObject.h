@@ -178,6 +178,8 @@ private:
     friend class World;
 
     explicit SceneObject(std::string name);
+    /// With `Group::busy` for the top of a hierarchy, which most frames visit and its descendants mostly not.
+    static SceneObject* Make(std::string name, ObjectHeap::Group group);
 
     Component& Attach(std::unique_ptr<Component> component);
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
@@ -190,8 +192,11 @@ private:
     enum Notice : uint8_t { triggerEnter, triggerExit, rootMotion, noticeCount };
     /// The components that a notice goes to: all of them but those whose handler has turned out to be the empty one.
     struct Audience {
-        std::vector<Component*> members;
+        ObjectHeap::Vector<Component*> members;
         bool isStale = true;
+    };
+    struct Audiences : InObjectHeap {
+        std::array<Audience, noticeCount> each;
     };
     template <class Handler>
     void Notify(Notice notice, const Handler& handler);
@@ -211,7 +216,7 @@ private:
     std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;
     /// Made at the first notice. A character hears one every frame, and most of its components take no notice of it.
-    std::unique_ptr<std::array<Audience, noticeCount>> audiences;
+    std::unique_ptr<Audiences> audiences;
     /// Notices under way, during which an audience is not rebuilt under the walk over it.
     int notifying = 0;
     /// What it was built from, for copies.
