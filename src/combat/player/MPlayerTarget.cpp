@@ -28,6 +28,9 @@ bool MPlayerTarget::TrySearchTarget(Vec3 cPos, Vec3 cLookDir, Ref<MCharacter>& f
 }
 
 void MPlayerTarget::Search() {
+    // Not while his control is off: then he stands in the preview of the next level, on the home menu, and a search
+    // would outline an enemy who is not being fought. Each level's set-up clears his target, and the fight and its
+    // end screens keep his control on, so a target that has died is still let go.
     if (targetLock || !mCharacter->control_Active) return;
     if (currentSearchSkillFrame > 0) {
         --currentSearchSkillFrame;
