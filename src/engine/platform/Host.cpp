@@ -23,6 +23,7 @@ Host Host::Detect() {
     const std::filesystem::path programs = std::filesystem::canonical("/proc/self/exe").parent_path();
     Host host;
     host.version = PROJECT_VERSION;
+    host.isDevelopmentBuild = DEVELOPMENT_BUILD;
     host.dataFolder = UserDataFolder() / "veltrix-fighter";
     host.contentFolder = (programs / CONTENT_FROM_PROGRAMS).lexically_normal();
     host.bakedFolder = programs.parent_path() / "baked";

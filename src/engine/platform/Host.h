@@ -23,6 +23,7 @@ struct Host {
 
     Platform platform = Platform::Desktop;
     bool isEditor = false;
+    /// Built for the game's own developers.
     bool isDevelopmentBuild = false;
     std::string applicationId = "com.veltrix.fighter";
     std::string version;
