@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "ads/core/IAAData.h"
 #include "ads/core/IAAManager.h"
 #include "combat/levels/GamePlayVeltrixFighterController.h"
 #include "economy/wallet/WalletData.h"
@@ -76,6 +77,7 @@ uint64_t StateHash() {
 Json Report() {
     const auto mode = GamePlayVeltrixFighterController::Instance();
     const auto data = mode ? mode->Data() : nullptr;
+    const auto ads = PluginSys::IAASys::IAAData::Instance();
     return Json::Members{
         {"panel", CurrentPanel()},
         {"level", data ? mode->GetCompletedLevelIndex(data->currentLevelIndex, data->currentVirtualLevelIndex) : 0},
@@ -84,6 +86,7 @@ Json Report() {
         {"hero_hp", Hero() ? Hero()->CurrentHp() : 0},
         {"cash", Cash()},
         {"losses", data ? data->gamePlayRecorder.loseCount : 0},
+        {"interstitials", ads ? ads->interstitial_ShowSuccessCount : 0},
         {"frames", Time::FrameCount()},
         {"state_hash", fmt::format("{:016x}", StateHash())},
     };
