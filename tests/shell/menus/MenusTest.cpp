@@ -11,6 +11,7 @@
 #include "shell/menus/UiMenuWinSkill.h"
 #include "shell/menus/UiPopupNotification.h"
 #include "shell/menus/UiPopupRate.h"
+#include "shell/menus/UiWinChest.h"
 #include "shell/settings/SettingData.h"
 #include "support/TestInput.h"
 #include "support/game/WholeGame.h"
@@ -118,6 +119,19 @@ TEST_F(Menus, AWinIsPaidOnceOnWhicheverScreenAndHoweverTheGameEnds) {
         EXPECT_EQ(Cash() - before, 300 * bonus + chests) << game.virtualLevel;
         EXPECT_EQ(Mode().Data()->highestVirtualLevelIndex, game.virtualLevel + 1);
     }
+}
+
+TEST_F(Menus, AChestThatIsEarnedAfterItsMenuHasGoneIsNotPaid) {
+    Win(1);
+    ASSERT_TRUE(Reaches<UiMenuWinChest>());
+    auto& card = Engine::Ui::FindVisible("Chest 2")->Require<UiWinChest>();
+    Tap(*this, "escape");
+    ASSERT_TRUE(Reaches<UiMenuHome>());
+
+    const int64_t before = Cash();
+    card.IAAOpenChest();
+    Run(1);
+    EXPECT_EQ(Cash(), before);
 }
 
 TEST_F(Menus, ASkillOnOfferIsSoldOnceAndOnlyForItsPrice) {
