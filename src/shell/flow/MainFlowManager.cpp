@@ -155,6 +155,7 @@ void MainFlowManager::BeginCreation() {
 }
 
 bool MainFlowManager::EndCreation(bool isCreated) {
+    hasFailedToCreateLevel = !isCreated;
     if (isCreated) {
         CurrentLevelReporter()->levelReporterState = State::Ready;
     } else {
