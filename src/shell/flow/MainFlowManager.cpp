@@ -150,6 +150,7 @@ void MainFlowManager::RemoveLevelReporter() {
 
 void MainFlowManager::BeginCreation() {
     Log::Info("CreateLevel - Start");
+    hasFailedToCreateLevel = false;
     if (const auto reporter = CurrentLevelReporter()) ChangeGamePlayType(*reporter, Change::Create);
     ResetTimeScale();
 }

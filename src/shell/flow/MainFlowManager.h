@@ -73,7 +73,8 @@ public:
                SwitchToMenuHome_CreateLevel(mode, levelIndex, virtualLevelIndex, fallbackDefault);
     }
     bool CanStartLevel() const;
-    /// The last level to be created could not be, as when its template is broken, so there is nothing to start.
+    /// The last level to be created could not be, as when its template is broken, so there is nothing to start. False
+    /// while one is being created.
     bool HasFailedToCreateLevel() const { return hasFailedToCreateLevel; }
 
     // The life cycle
