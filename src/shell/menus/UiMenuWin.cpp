@@ -46,8 +46,9 @@ void UiMenuWin::IAABonus() {
 }
 
 void UiMenuWin::ApplyBonus() {
-    // A reward that comes after the menu has been left would land in the next level's report.
-    if (!isSetup) return;
+    // A reward that comes after the menu has been left would land in the next level's report, and a second one for
+    // the same bonus would pay it twice.
+    if (!isSetup || isBonus) return;
     isBonus = true;
     bonusBtIAA->Deactive();
 
