@@ -173,7 +173,8 @@ TEST(HeroFight, ADodgeGoesByTheSticksDirectionHoweverFarItIsTilted) {
 
 TEST(HeroFight, ALateDodgeIsPerfectAndSlowsTimeWhileAnIdleOneIsNot) {
     const auto isSlowed = [] { return Time::Delta() < 0.5f * Time::UnscaledDelta(); };
-    for (const double fps : {30, 60, 144}) {
+    // At 5 frames a second the dodge begins two frames, 0.4 s, after the mark is seen, when the blow is over.
+    for (const double fps : {8, 20, 24, 30, 60, 144}) {
         Arena arena(fps);
         MPlayerController& hero = arena.Hero();
         Tap(arena, "1");
