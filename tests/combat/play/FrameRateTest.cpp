@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Arena.h"
 #include "combat/abilities/MSkillEvasionAbility.h"
 #include "combat/melee/MMeleeManager.h"
@@ -13,6 +15,10 @@ class FrameRate : public testing::TestWithParam<double> {};
 INSTANTIATE_TEST_SUITE_P(FramesASecond, FrameRate, testing::Values(5, 8, 20, 24, 30, 60, 144),
                          [](const auto& info) { return std::to_string(int(info.param)); });
 
+float YawOf(const MCharacter& character) {
+    return DeltaAngle(0, character.Owner().EulerAngles().y);
+}
+
 /// The hero's dodges, as his dodge ability tells of them.
 struct Dodges {
     explicit Dodges(MCharacter& hero) {
@@ -23,6 +29,36 @@ struct Dodges {
     }
     int all = 0, perfect = 0;
 };
+
+TEST_P(FrameRate, TheHeroTurnsAsFastInEachStepAndHoldsHisHeading) {
+    Arena arena(GetParam());
+    MPlayerController& hero = arena.Hero();
+    // The view turns a quarter to the right, and he runs that way.
+    Input::Set("<Mouse>/delta", {600, 0});
+    arena.Frames();
+    Input::Set("<Mouse>/delta", {0, 0});
+    arena.Run(0.5);
+    ASSERT_NEAR(YawOf(hero), 0, 0.1);
+    Input::Press("w");
+
+    // Each physics step takes the same share of what is left of the turn, however many steps a frame holds.
+    const float keptEachStep = 1 - hero.cal_RotationSpeed * Time::Step();
+    const float atFirst = 90 - YawOf(hero);
+    float left = atFirst;
+    bool hasTurned = false;
+    for (int64_t steps = Time::StepCount(); std::abs(left) > 0.5f; steps = Time::StepCount()) {
+        ASSERT_LT(Time::Unscaled(), 20) << "no longer turning, " << left << " degrees short";
+        arena.Frames();
+        const float wasLeft = std::exchange(left, 90 - YawOf(hero));
+        // Not all steps of the frame in which he starts have been asked to turn.
+        if (!std::exchange(hasTurned, hasTurned || left != atFirst)) continue;
+        EXPECT_NEAR(left, wasLeft * std::pow(keptEachStep, float(Time::StepCount() - steps)), 0.02f * wasLeft + 0.05f);
+    }
+    for (const double end = Time::Unscaled() + 1; Time::Unscaled() < end; arena.Frames()) {
+        ASSERT_NEAR(YawOf(hero), 90, 0.5);
+    }
+    Input::Release("w");
+}
 
 TEST_P(FrameRate, ADodgeBesideAStrikingEnemyIsPerfectOnlyWithinItsWindow) {
     Arena arena(GetParam());
