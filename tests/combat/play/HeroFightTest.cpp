@@ -70,6 +70,19 @@ TEST(HeroFight, AComboEndsInAKnockDownAndTheEnemyGetsUp) {
     EXPECT_TRUE(Reaches(arena, bruiser, "Ready", 2));
 }
 
+TEST(HeroFight, AClickWaitsInGameTimeSoThatSlowMotionDoesNotSpendIt) {
+    Arena arena;
+    MCharacter& bruiser = arena.Dummy("bruiser", {0, 0, 1.5});
+    const Blows blows(bruiser, arena.Hero());
+    arena.Attack();
+    ASSERT_TRUE(arena.RunUntil([&] { return !blows.all.empty(); }, 2));
+    // The game all but stands still, as in the slow motion of a blow, and the next click comes at once.
+    Time::SetScale(0.1f);
+    arena.Attack();
+    EXPECT_TRUE(arena.RunUntil([&] { return blows.all.size() == 2; }, 10));
+    Time::SetScale(1);
+}
+
 TEST(HeroFight, AChainStaysAtArmsLength) {
     for (const float start : {1.5f, 2.2f, 3.4f}) {
         Arena arena;
