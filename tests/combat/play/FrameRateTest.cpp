@@ -87,5 +87,18 @@ TEST_P(FrameRate, ADodgeBesideAStrikingEnemyIsPerfectOnlyWithinItsWindow) {
     EXPECT_EQ(dodges.perfect, 1);
 }
 
+TEST_P(FrameRate, TheTargetFollowsWhereHeIsSteeredWithinAFewFrames) {
+    Arena arena(GetParam());
+    const MCharacter& left = arena.Dummy("thug", {-4, 0, 0});
+    const MCharacter& right = arena.Dummy("thug", {4, 0, 0});
+    for (const auto& [key, wanted] : {std::pair{"d", &right}, std::pair{"a", &left}}) {
+        Input::Press(key);
+        const double pressed = Time::Now();
+        EXPECT_TRUE(arena.RunUntil([&] { return arena.Hero().Target().Get() == wanted; }, 1)) << key;
+        EXPECT_LT(Time::Now() - pressed, 2 / GetParam() + 0.1) << key;
+        Input::Release(key);
+    }
+}
+
 }  // namespace
 }  // namespace MCharacterController
