@@ -25,10 +25,7 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
         .Field("snapDistance", &VirtualCamera::snapDistance)
         .Field("collisionRadius", &VirtualCamera::collisionRadius)
         .Field("collideWith", &VirtualCamera::collideWith)
-        .Field("recovery", &VirtualCamera::recovery)
-        .Field("crampedDistance", &VirtualCamera::crampedDistance)
-        .Field("crampedRise", &VirtualCamera::crampedRise)
-        .Field("crampedPitch", &VirtualCamera::crampedPitch);
+        .Field("recovery", &VirtualCamera::recovery);
 }
 
 Ref<VirtualCamera> VirtualCamera::Live() {
@@ -44,7 +41,6 @@ Viewpoint VirtualCamera::Advance(float deltaTime) {
     if (follow) {
         view.rotation = follow->Rotation() * AngleAxis(tilt, Axis::right);
         view.position = Trail(view.rotation, deltaTime);
-        if (crampedDistance > 0) ClimbIfCramped(view, deltaTime);
     }
     if (lookAt && lookAt != follow) view.rotation = LookRotation(lookAt->DrawPosition() - view.position);
     return view;
@@ -56,7 +52,6 @@ Vec3 VirtualCamera::Trail(Quat rotation, float deltaTime) {
         isSettled = true;
         laggingPivot = target;
         reach = shoulderReach = 1;
-        climb = 0;
     }
     pivot = target;
     laggingPivot = Lerp(laggingPivot, pivot, CatchUp(damping, deltaTime));
@@ -71,13 +66,6 @@ Vec3 VirtualCamera::Trail(Quat rotation, float deltaTime) {
     const Vec3 wanted = behind + rotation * shoulder * shoulderReach;
     yield(reach, FreeShare(pivot, wanted));
     return Lerp(pivot, wanted, reach);
-}
-
-void VirtualCamera::ClimbIfCramped(Viewpoint& view, float deltaTime) {
-    const float lack = 1 - InverseLerp(0, crampedDistance, Distance(pivot, view.position));
-    climb = Lerp(climb, lack, CatchUp(recovery / 2, deltaTime));
-    view.position = KeepOutOfWalls(view.position + Axis::up * (climb * crampedRise));
-    view.rotation = Slerp(view.rotation, FromEuler({crampedPitch, ToEuler(view.rotation).y, 0}), climb);
 }
 
 float VirtualCamera::FreeShare(Vec3 from, Vec3 to) const {

@@ -48,15 +48,9 @@ public:
     LayerMask collideWith = LayerMask().With(Layer());
     /// Like `damping`, for backing out again once a wall is passed. Moving in is immediate.
     float recovery = 0.3f;
-    /// Pressed nearer than this many metres by a wall, it climbs and looks down, to keep its subject in the picture.
-    float crampedDistance = 0;
-    /// With no room left at all: metres that it climbs, and degrees below the horizon that it looks.
-    float crampedRise = 3;
-    float crampedPitch = 74;
 
 private:
     Vec3 Trail(Quat rotation, float deltaTime);
-    void ClimbIfCramped(Viewpoint& view, float deltaTime);
     /// Of the way from one point to the other, 0..1.
     float FreeShare(Vec3 from, Vec3 to) const;
 
@@ -66,8 +60,6 @@ private:
     /// The shares of the boom and of the shoulder that walls leave free.
     float reach = 1;
     float shoulderReach = 1;
-    /// How far it has climbed, 0..1.
-    float climb = 0;
 };
 
 }  // namespace Engine
