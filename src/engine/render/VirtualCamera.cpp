@@ -25,6 +25,8 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
         .Field("snapDistance", &VirtualCamera::snapDistance)
         .Field("collisionRadius", &VirtualCamera::collisionRadius)
         .Field("collideWith", &VirtualCamera::collideWith)
+        .Field("yieldTo", &VirtualCamera::yieldTo)
+        .Field("nearestYield", &VirtualCamera::nearestYield)
         .Field("recovery", &VirtualCamera::recovery);
 }
 
@@ -62,21 +64,27 @@ Vec3 VirtualCamera::Trail(Quat rotation, float deltaTime) {
     // The shoulder gives way first, or walking along a wall would pull the whole boom in.
     const Vec3 behind = laggingPivot - rotation * Axis::forward * distance;
     const Vec3 clear = KeepOutOfWalls(behind);
-    yield(shoulderReach, FreeShare(clear, clear + rotation * shoulder));
+    yield(shoulderReach, FreeShare(clear, clear + rotation * shoulder, Obstacles()));
     const Vec3 wanted = behind + rotation * shoulder * shoulderReach;
-    yield(reach, FreeShare(pivot, wanted));
+    float free = FreeShare(pivot, wanted, collideWith);
+    if (yieldTo != LayerMask()) {
+        // Right against what it only yields to, it stays far enough back to show its subject, and that thins out.
+        const float least = std::min(nearestYield / std::max(Distance(pivot, wanted), 1e-3f), 1.0f);
+        free = std::min(free, std::max(FreeShare(pivot, wanted, yieldTo), least));
+    }
+    yield(reach, free);
     return Lerp(pivot, wanted, reach);
 }
 
-float VirtualCamera::FreeShare(Vec3 from, Vec3 to) const {
+float VirtualCamera::FreeShare(Vec3 from, Vec3 to, LayerMask layers) const {
     const Vec3 direction = Normalized(to - from);
     if (direction == Vec3(0)) return 1;
-    const auto hit = Physics::SphereCast(from, collisionRadius, direction, Distance(from, to), collideWith);
+    const auto hit = Physics::SphereCast(from, collisionRadius, direction, Distance(from, to), layers);
     return hit ? hit->distance / Distance(from, to) : 1;
 }
 
 Vec3 VirtualCamera::KeepOutOfWalls(Vec3 position) const {
-    return follow ? Lerp(pivot, position, FreeShare(pivot, position)) : position;
+    return follow ? Lerp(pivot, position, FreeShare(pivot, position, Obstacles())) : position;
 }
 
 }  // namespace Engine

@@ -19,7 +19,8 @@ public:
     void Snap() { isSettled = false; }
     /// Moves on by one frame. Only the live camera does.
     Viewpoint Advance(float deltaTime);
-    /// The point nearest to `position` that the camera can reach in a straight line from what it follows.
+    /// The point nearest to `position` that the camera can reach in a straight line from what it follows, keeping out
+    /// of what it yields to as well as of walls.
     Vec3 KeepOutOfWalls(Vec3 position) const;
 
     int priority = 10;
@@ -44,15 +45,20 @@ public:
 
     /// The ball kept clear round the camera, in metres. Below the reach of the near plane's corners, walls clip.
     float collisionRadius = 0.25f;
-    /// The layers that count as walls.
+    /// The layers that count as walls, which the camera never enters.
     LayerMask collideWith = LayerMask().With(Layer());
+    /// The layers of what it keeps out of as it does of walls, but only as long as that leaves it `nearestYield`
+    /// metres from what it follows. Nearer, it goes in, and what it is in thins out in front of its subject.
+    LayerMask yieldTo;
+    float nearestYield = 1.2f;
     /// Like `damping`, for backing out again once a wall is passed. Moving in is immediate.
     float recovery = 0.3f;
 
 private:
     Vec3 Trail(Quat rotation, float deltaTime);
     /// Of the way from one point to the other, 0..1.
-    float FreeShare(Vec3 from, Vec3 to) const;
+    float FreeShare(Vec3 from, Vec3 to, LayerMask layers) const;
+    LayerMask Obstacles() const { return {collideWith.bits | yieldTo.bits}; }
 
     bool isSettled = false;
     Vec3 pivot{0};

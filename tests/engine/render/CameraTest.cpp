@@ -95,6 +95,22 @@ TEST_F(Cameras, PullInAlongTheirLineInACornerAndLookWhereTheyAreTurned) {
     }
 }
 
+// A prop keeps the camera out as a wall does, but not nearer than `nearestYield`; a wall keeps it out however near.
+TEST_F(Cameras, YieldToPropsOnlySoFar) {
+    app.Spawn(R"({"VirtualCamera": {"follow": ".", "distance": 4, "damping": 0, "collisionRadius": 0.25,
+                  "yieldTo": ["Barrier"], "nearestYield": 1.5}})");
+    SceneObject& block = app.Spawn(R"({"BoxCollider": {"size": [20, 4, 1]}})");
+    for (const auto& [layer, face, expected] : {std::tuple{"Barrier", -3.0f, -2.75f},
+                                                {"Barrier", -0.5f, -1.5f},
+                                                {"Default", -0.5f, -0.25f},
+                                                {"Character", -0.5f, -4.0f}}) {
+        block.SetLayer(Layer::Named(layer));
+        block.SetPosition({0, 0, face - 0.5f});
+        app.Run(3);
+        EXPECT_NEAR(camera.Owner().Position().z, expected, 0.01) << layer << " at " << face;
+    }
+}
+
 TEST_F(Cameras, ShakeTheViewAloneAndOnlyForAWhile) {
     camera.Shake(2, 0.3f, 10);
     camera.Shake(0.1f, 5, 10);

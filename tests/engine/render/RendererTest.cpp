@@ -127,6 +127,17 @@ TEST_F(Picture, WhateverStandsBetweenTheCameraAndWhatItFollowsThinsOutOverIt) {
     EXPECT_EQ(around(besideTheFeet).second, 16) << "the ground that he stands on stays whole";
 }
 
+TEST_F(Picture, OfTheCharactersNearTheEyeOnlyWhatTheCameraFollowsIsDrawn) {
+    screen.Draw();
+    const int alone = screen.LastCounts().triangles;
+    app.Spawn(R"({"position": [1, 0, 0], "ModelRenderer": {"model": "models/hero.glb"}})");
+    camera.hideCharactersWithin = 10;
+    app.Spawn(R"({"VirtualCamera": {"distance": 3}})").Require<VirtualCamera>().follow = hero;
+    app.Frames();
+    screen.Draw();
+    EXPECT_EQ(screen.LastCounts().triangles, alone);
+}
+
 TEST_F(Picture, AFloatingBarStopsGrowingNearTheCamera) {
     SceneObject& bar = app.Spawn(R"({"FloatingBar": {"color": "#ff00ff", "size": [2, 0.5], "nearestDistance": 5}})");
     bar.Require<FloatingBar>().Show();
