@@ -3,6 +3,7 @@
 #include "engine/data/Deflate.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Network.h"
+#include "engine/platform/Preferences.h"
 #include "shell/app/GameManager.h"
 
 namespace MySystem {
@@ -39,6 +40,7 @@ std::string TestGame::ReadSave(std::string_view fileName) const {
 
 void TestGame::WriteSave(std::string_view fileName, std::string_view json) const {
     Files::Write(DataFolder() / fmt::format("{}.data", fileName), Deflate::Compress(json));
+    Preferences::Remove(fmt::format("{}.digest", fileName));
 }
 
 }  // namespace MySystem
