@@ -189,6 +189,24 @@ TEST_F(LosesNothing, WhenTheFolderIsReadOnlyForAWhile) {
     EXPECT_EQ(Cash(), savedCash + 5);
 }
 
+// 40,000 empty level records take 120 KB of text, and would take 20 MB written back whole: more than a load takes.
+TEST_F(LosesNothing, WhenAListOfLevelsIsTooLongToSave) {
+    Json file = Json::Parse(game.ReadSave("GameCoreData"));
+    file["CoreDatas"]["GamePlays"]["GamePlayDatas"]["Test"]["LevelRecorders"].AsArray().resize(40'000,
+                                                                                               Json(Json::Members()));
+    game.WriteSave("GameCoreData", file.ToText());
+    game.RemovePreference("GameCoreData.backup");
+    Launch();
+    EXPECT_THAT(game.TakeErrors(), Not(HasSubstr("damaged")));
+    GameManager::SaveData();
+    EXPECT_LT(game.ReadSave("GameCoreData").size(), 16 << 20);
+    EXPECT_TRUE(HasSetAside());
+
+    Launch();
+    EXPECT_EQ(Cash(), savedCash);
+    EXPECT_EQ(Progress(game.ReadSave("GameCoreData")).level.At("Value"), 3);
+}
+
 void LosesNothing::FlipBits(size_t stride) {
     const std::filesystem::path folder = game.DataFolder(), file = folder / "GameCoreData.data";
     const std::string sound = Files::Read(file), preferences = Files::Read(folder / "preferences.json"),

@@ -70,7 +70,6 @@ std::string DigestOf(std::string_view bytes) {
 
 /// One of the two copies of a record.
 struct Copy {
-    std::string_view name;
     std::optional<std::string> bytes;
     /// Where its digest stands among those of the last saves; -1 for none.
     int rank = -1;
@@ -87,7 +86,7 @@ Detail::Choice Detail::Load(DataResult& result, Form form, const Decoder& decode
     const std::filesystem::path file = FileOf(result, form);
     const std::string backupKey = BackupKeyOf(result, form);
     const std::vector<std::string> digests = DigestsOf(result, form);
-    Copy copies[2] = {{.name = "file"}, {.name = "backup"}};
+    Copy copies[2];
     Copy &fromFile = copies[0], &fromBackup = copies[1];
     bool isFileUnread = false;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,10 @@ public:
         if (!losses || *losses > 0) {
             if (std::shared_ptr<T> other; fromFallback(other)) return other;
             isPartLost = true;
+        } else if (const Json* fallback = fallbacks.Find(key); record && fallback && *fallback != entry->parsed) {
+            // The entry may hold entries of its own.
+            std::shared_ptr<T> other;
+            if (Read(key, *fallback, other, true) && other) record->TakeFallback(other);
         }
         if (losses) Set(key, record);
         return record;
@@ -58,8 +63,12 @@ public:
             if (!entry.record) fallbacks[key] = entry.parsed;
         }
     }
-    /// An entry was read only in part, or could not be read and was left for its manager to start afresh.
-    bool IsPartLost() const { return isPartLost; }
+    /// An entry, or one inside it, was read only in part, or could not be read and was left to start afresh.
+    bool IsPartLost() const {
+        return isPartLost || std::ranges::any_of(entries, [](const auto& entry) {
+                   return entry.second.record && entry.second.record->HasLostPart();
+               });
+    }
 
     void ReadJson(const Json& json, Reader& reader) { ReadValue(entries, json, reader); }
     Json WriteJson() const { return ToJson(entries); }
@@ -74,16 +83,19 @@ private:
         Json (*write)(const IData&) = nullptr;
     };
 
-    /// How many members and items the read left out, or nothing when it failed, which is logged.
+    /// How many members and items the read left out, or nothing when it failed, which is logged unless `isQuiet`.
     template <class T>
-    static std::optional<size_t> Read(const std::string& key, const Json& json, std::shared_ptr<T>& record) {
+    static std::optional<size_t> Read(const std::string& key, const Json& json, std::shared_ptr<T>& record,
+                                      bool isQuiet = false) {
         std::optional<size_t> losses;
-        Guarded([&] {
+        try {
             Reader reader(key, Reader::Rules::Record);
             reader.Within("", [&] { ReadValue(record, json, reader); });
-            if (reader.Losses() > 0) Log::Warning("{}, and {} in all", reader.FirstLoss(), reader.Losses());
+            if (reader.Losses() > 0 && !isQuiet) Log::Warning("{}, and {} in all", reader.FirstLoss(), reader.Losses());
             losses = reader.Losses();
-        });
+        } catch (const std::exception& error) {
+            if (!isQuiet) Log::Exception(error);
+        }
         return losses;
     }
 

@@ -153,6 +153,14 @@ TEST_F(Save, WhatCannotBeReadIsNotWrittenOver) {
     app.TakeErrors();
 }
 
+TEST_F(Save, WithAPreferenceStoreThatCannotBeReadTheFileAloneHoldsTheSaves) {
+    std::filesystem::create_directories(app.DataFolder() / "preferences.json");
+    Store(7);
+    EXPECT_EQ(Launch().Data()->points, 7);
+    EXPECT_TRUE(std::filesystem::is_directory(app.DataFolder() / "preferences.json"));
+    EXPECT_THAT(app.TakeErrors(), HasSubstr("cannot be read"));
+}
+
 TEST_F(Save, WhatWouldNotLoadBackIsNotSaved) {
     Store(7);
     ScoreManager& manager = Launch();

@@ -40,7 +40,16 @@ std::string TestGame::ReadSave(std::string_view fileName) const {
 
 void TestGame::WriteSave(std::string_view fileName, std::string_view json) const {
     Files::Write(DataFolder() / fmt::format("{}.data", fileName), Deflate::Compress(json));
-    Preferences::Remove(fmt::format("{}.digest", fileName));
+    RemovePreference(fmt::format("{}.digest", fileName));
+}
+
+void TestGame::RemovePreference(std::string_view key) const {
+    if (IsRunning()) return Preferences::Remove(key);
+    const std::filesystem::path file = DataFolder() / "preferences.json";
+    if (!Files::Exists(file)) return;
+    Json preferences = Json::Parse(Files::Read(file));
+    preferences.AsObject().Remove(key);
+    Files::Write(file, preferences.ToIndentedText());
 }
 
 }  // namespace MySystem
