@@ -29,6 +29,7 @@ Session::~Session() = default;
 void Session::Frame() {
     if (HasQuit()) throw EngineError("the game has quit");
     application.RunFrame(frameSeconds);
+    HearDodges();
     if (exceptionsLogged > 0) throw EngineError("an exception was logged");
 }
 
