@@ -35,7 +35,7 @@ struct Choice {
     int alternate = -1;
     /// What the chosen copy holds, for setting it aside when reading it left something out.
     std::string chosenBytes;
-    /// Reading the chosen copy left something out, or it matches no digest while others are kept.
+    /// Reading the chosen copy left something out, and it has not been set aside as damaged.
     bool isPartlyRead = false;
     /// False when a copy could not be read and nothing replaces it, so that it must not be written over.
     bool mayWrite = true;
@@ -65,8 +65,7 @@ std::pair<std::shared_ptr<T>, size_t> ReadRecord(std::string_view json) {
     Reader reader(std::string(TypeOf<T>().name), Reader::Rules::Record);
     const Json tree = Json::Parse(json);
     reader.Within("", [&] { ReadValue(data, tree, reader); });
-    if (reader.Losses() > 0)
-        Log::Warning("{} read {} members or items that it left out", reader.FirstLoss(), reader.Losses());
+    if (reader.Losses() > 0) Log::Warning("{}; {} left out in all", reader.FirstLoss(), reader.Losses());
     return {data, reader.Losses()};
 }
 

@@ -91,7 +91,8 @@ private:
         try {
             Reader reader(key, Reader::Rules::Record);
             reader.Within("", [&] { ReadValue(record, json, reader); });
-            if (reader.Losses() > 0 && !isQuiet) Log::Warning("{}, and {} in all", reader.FirstLoss(), reader.Losses());
+            if (reader.Losses() > 0 && !isQuiet)
+                Log::Warning("{}; {} left out in all", reader.FirstLoss(), reader.Losses());
             losses = reader.Losses();
         } catch (const std::exception& error) {
             if (!isQuiet) Log::Exception(error);
