@@ -163,12 +163,12 @@ TEST_F(Save, WithAPreferenceStoreThatCannotBeReadTheFileAloneHoldsTheSaves) {
 
 TEST_F(Save, WhatWouldNotLoadBackIsNotSaved) {
     Store(7);
-    ScoreManager& manager = Launch();
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {std::vector<std::string>(1, std::string(17 << 20, 'x')), "more than the 16777216 bytes that a load takes"},
         {std::vector<std::string>(Reader::recordItems + 1, "x"), "would not read back whole"},
     };
     for (const auto& [marks, error] : cases) {
+        ScoreManager& manager = Launch();
         manager.Data()->points = 8;
         manager.Data()->marks = marks;
         EXPECT_FALSE(manager.SaveData());
