@@ -20,6 +20,7 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
         .Field("lookAt", &VirtualCamera::lookAt)
         .Field("shoulder", &VirtualCamera::shoulder)
         .Field("distance", &VirtualCamera::distance)
+        .Field("innermost", &VirtualCamera::innermost)
         .Field("tilt", &VirtualCamera::tilt)
         .Field("damping", &VirtualCamera::damping)
         .Field("snapDistance", &VirtualCamera::snapDistance)
@@ -66,14 +67,21 @@ Vec3 VirtualCamera::Trail(Quat rotation, float deltaTime) {
     const Vec3 clear = KeepOutOfWalls(behind);
     yield(shoulderReach, FreeShare(clear, clear + rotation * shoulder, Obstacles()));
     const Vec3 wanted = behind + rotation * shoulder * shoulderReach;
-    float free = FreeShare(pivot, wanted, collideWith);
+    const Vec3 inner = InnerEnd(rotation);
+    float free = FreeShare(inner, wanted, collideWith);
     if (yieldTo != LayerMask()) {
         // Right against what it only yields to, it stays far enough back to show its subject, and that thins out.
-        const float least = std::min(nearestYield / std::max(Distance(pivot, wanted), 1e-3f), 1.0f);
-        free = std::min(free, std::max(FreeShare(pivot, wanted, yieldTo), least));
+        const float least = std::min(nearestYield / std::max(Distance(inner, wanted), 1e-3f), 1.0f);
+        free = std::min(free, std::max(FreeShare(inner, wanted, yieldTo), least));
     }
     yield(reach, free);
-    return Lerp(pivot, wanted, reach);
+    return Lerp(inner, wanted, reach);
+}
+
+Vec3 VirtualCamera::InnerEnd(Quat rotation) const {
+    if (innermost == Vec3(0)) return pivot;
+    const Vec3 over = KeepOut(pivot, pivot + rotation * Vec3(0, innermost.y, 0));
+    return KeepOut(over, over + rotation * Vec3(innermost.x, 0, innermost.z));
 }
 
 float VirtualCamera::FreeShare(Vec3 from, Vec3 to, LayerMask layers) const {
@@ -84,7 +92,7 @@ float VirtualCamera::FreeShare(Vec3 from, Vec3 to, LayerMask layers) const {
 }
 
 Vec3 VirtualCamera::KeepOutOfWalls(Vec3 position) const {
-    return follow ? Lerp(pivot, position, FreeShare(pivot, position, Obstacles())) : position;
+    return follow ? KeepOut(pivot, position) : position;
 }
 
 }  // namespace Engine

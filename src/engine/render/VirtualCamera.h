@@ -36,6 +36,9 @@ public:
     Vec3 shoulder{0};
     /// Metres behind the shoulder.
     float distance = 4.5f;
+    /// Metres from the followed object, along its axes, to the point where the line that the camera pulls in along
+    /// ends. Above and behind a figure's head, the camera pulled right in looks over the figure instead of out of it.
+    Vec3 innermost{0};
     /// Degrees by which it swings up and looks down on the followed object, beyond that object's own pitch.
     float tilt = 0;
     /// Seconds in which the lag behind the followed object shrinks to about a third.
@@ -56,6 +59,9 @@ public:
 
 private:
     Vec3 Trail(Quat rotation, float deltaTime);
+    /// The end of the line that the camera pulls in along, kept out of what it keeps out of: up first, then back.
+    Vec3 InnerEnd(Quat rotation) const;
+    Vec3 KeepOut(Vec3 from, Vec3 to) const { return Lerp(from, to, FreeShare(from, to, Obstacles())); }
     /// Of the way from one point to the other, 0..1.
     float FreeShare(Vec3 from, Vec3 to, LayerMask layers) const;
     LayerMask Obstacles() const { return {collideWith.bits | yieldTo.bits}; }

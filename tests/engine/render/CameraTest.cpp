@@ -96,18 +96,25 @@ TEST_F(Cameras, PullInAlongTheirLineInACornerAndLookWhereTheyAreTurned) {
 }
 
 // A prop keeps the camera out as a wall does, but not nearer than `nearestYield`; a wall keeps it out however near.
-TEST_F(Cameras, YieldToPropsOnlySoFar) {
-    app.Spawn(R"({"VirtualCamera": {"follow": ".", "distance": 4, "damping": 0, "collisionRadius": 0.25,
-                  "yieldTo": ["Barrier"], "nearestYield": 1.5}})");
+// With `innermost` over the head, a wall right behind leaves the camera over the head rather than inside the figure.
+TEST_F(Cameras, PullInOverTheHeadAndYieldToPropsOnlySoFar) {
+    VirtualCamera& virtualCamera =
+        app.Spawn(R"({"VirtualCamera": {"follow": ".", "distance": 4, "damping": 0, "collisionRadius": 0.25,
+                      "yieldTo": ["Barrier"], "nearestYield": 1.5}})")
+            .Require<VirtualCamera>();
     SceneObject& block = app.Spawn(R"({"BoxCollider": {"size": [20, 4, 1]}})");
-    for (const auto& [layer, face, expected] : {std::tuple{"Barrier", -3.0f, -2.75f},
-                                                {"Barrier", -0.5f, -1.5f},
-                                                {"Default", -0.5f, -0.25f},
-                                                {"Character", -0.5f, -4.0f}}) {
+    const Vec3 overTheHead(0, 0.5f, -0.4f);
+    for (const auto& [layer, face, innermost, expected] : {std::tuple{"Barrier", -3.0f, Vec3(0), Vec3(0, 0, -2.75f)},
+                                                           {"Barrier", -0.5f, Vec3(0), Vec3(0, 0, -1.5f)},
+                                                           {"Default", -0.5f, Vec3(0), Vec3(0, 0, -0.25f)},
+                                                           {"Character", -0.5f, Vec3(0), Vec3(0, 0, -4)},
+                                                           {"Default", -0.5f, overTheHead, Vec3(0, 0.5f, -0.25f)},
+                                                           {"Default", -1.5f, overTheHead, Vec3(0, 0.382f, -1.25f)}}) {
         block.SetLayer(Layer::Named(layer));
         block.SetPosition({0, 0, face - 0.5f});
+        virtualCamera.innermost = innermost;
         app.Run(3);
-        EXPECT_NEAR(camera.Owner().Position().z, expected, 0.01) << layer << " at " << face;
+        EXPECT_LT(Distance(camera.Owner().Position(), expected), 0.01) << layer << " at " << face;
     }
 }
 
