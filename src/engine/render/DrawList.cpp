@@ -33,9 +33,9 @@ void DrawList::Gather(Vec3 eye, float clearance, const SceneObject* subject) {
             Bounds bounds = piece.bounds.Transformed(toWorld);
             const float distanceSquared = bounds.DistanceSquared(eye);
             if (model->IsSkinned()) {
-                // What the camera follows stays in the picture until the eye is inside its box.
+                // What the camera follows stays in the picture however near the eye comes; the renderer thins it.
                 const bool isSubject = &renderer->Owner().Root() == subject;
-                if (isSubject ? distanceSquared == 0 : distanceSquared < clearance * clearance) continue;
+                if (!isSubject && distanceSquared < clearance * clearance) continue;
                 bounds = InAnyPose(bounds);
             }
             items.push_back({renderer, model.get(), &buffers, &piece, toWorld, bounds, distanceSquared});

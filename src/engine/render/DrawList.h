@@ -33,7 +33,7 @@ public:
         int triangles = 0;
     };
 
-    /// Leaves out the characters within `clearance` metres of the eye; those below `subject` only with the eye inside.
+    /// Leaves out the characters within `clearance` metres of the eye, but for those below `subject`.
     void Gather(Vec3 eye, float clearance, const SceneObject* subject = nullptr);
     /// From near to far.
     const std::vector<DrawItem>& Items() const { return items; }

@@ -152,9 +152,9 @@ void Renderer::DrawOutlines(float fieldOfView) {
     for (const Outline* outline : Outline::All()) {
         for (const DrawItem& item : drawList.Items()) {
             if (std::ranges::count(outline->renderers, item.renderer, &Ref<ModelRenderer>::Get) == 0) continue;
-            const bool faded = MayHideSubject(item);
+            const bool faded = Fades(item);
             Shader& shader = UseShader("shaders/outline.glsl", item, faded);
-            if (faded) SetFading(shader);
+            if (faded) SetFading(shader, item);
             shader.Set("swell", outline->width / 1000 * heightPerMetre);
             shader.Set("lineColor", outline->color.Rgba());
             drawList.Draw(item, shader);
@@ -172,9 +172,9 @@ void Renderer::DrawFromBack(const Filter& filter) {
 
 void Renderer::DrawLit(const DrawItem& item) {
     const ModelRenderer& renderer = *item.renderer;
-    const bool faded = MayHideSubject(item);
+    const bool faded = Fades(item);
     Shader& shader = UseShader(renderer.shader.empty() ? "shaders/lit.glsl" : renderer.shader.c_str(), item, faded);
-    if (faded) SetFading(shader);
+    if (faded) SetFading(shader, item);
     shader.Set("tint", ToLinear(renderer.tint));
     shader.Set("flash", renderer.CurrentFlash().Rgba());
     shader.Set("rimShare", renderer.rim);
@@ -219,6 +219,7 @@ Shader& Renderer::UseShader(std::string_view key, const DrawItem& item, bool fad
 
 void Renderer::LookForSubject(const Camera& camera, const Mat4& viewProjection, Vec3 eye) {
     sight.reset();
+    nearSubject = nullptr;
     const Ref<SceneObject> followed = camera.Followed();
     if (!followed) return;
     // The subject is the figure that the followed object belongs to, as it stands at rest.
@@ -232,17 +233,44 @@ void Renderer::LookForSubject(const Camera& camera, const Mat4& viewProjection, 
         figure->Include(bounds.max);
     }
     if (!figure) figure = Bounds::FromCenter(followed->DrawPosition(), Vec3(0.6f));
+    if (figure->DistanceSquared(eye) == 0) nearSubject = &subject;
 
-    Vec3 low(1), high(-1);
+    // Of the figure's box, the part in front of the near plane: its corners there and where its edges cross it.
+    std::array<Vec4, 8> corners;
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 place(corner & 1 ? figure->max.x : figure->min.x, corner & 2 ? figure->max.y : figure->min.y,
                          corner & 4 ? figure->max.z : figure->min.z);
-        const Vec4 clip = viewProjection * Vec4(place, 1);
-        // With the eye inside the figure or right against it, nothing stands in between.
-        if (clip.w < camera.nearPlane) return;
+        corners[corner] = viewProjection * Vec4(place, 1);
+    }
+    Vec3 low(1), high(-1);
+    bool isCut = false;
+    const auto include = [&](Vec4 clip) {
         const Vec3 device = Vec3(clip) / clip.w;
         low = glm::min(low, device);
         high = glm::max(high, device);
+    };
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 clip = corners[corner];
+        if (clip.w < camera.nearPlane) {
+            isCut = true;
+            continue;
+        }
+        include(clip);
+        for (const int axis : {1, 2, 4}) {
+            const Vec4 other = corners[corner ^ axis];
+            if (other.w < camera.nearPlane)
+                include(Lerp(clip, other, (clip.w - camera.nearPlane) / (clip.w - other.w)));
+        }
+    }
+    if (low.x > high.x) return;
+    if (isCut) {
+        // Right against the figure, its box reaches the eye: what is nearer than its middle is in between, and the
+        // ground before its feet stays out of the window.
+        const Vec4 middle = viewProjection * Vec4(figure->Center(), 1);
+        if (middle.w < camera.nearPlane) return;
+        low.z = middle.z / middle.w;
+        const Vec4 feet = viewProjection * Vec4(figure->Center().x, figure->min.y, figure->Center().z, 1);
+        if (feet.w >= camera.nearPlane) low.y = std::max(low.y, feet.y / feet.w);
     }
     // A little wider and higher than the figure, but not lower, where the ground it stands on would thin out.
     const Vec2 margin = (Vec2(high) - Vec2(low)) * Vec2(0.2f, 0.1f);
@@ -263,12 +291,20 @@ void Renderer::LookForSubject(const Camera& camera, const Mat4& viewProjection, 
         low.z * 0.5f + 0.5f};
 }
 
-bool Renderer::MayHideSubject(const DrawItem& item) const {
-    return sight && item.distanceSquared < sight->distanceSquared && sight->frustum.Sees(item.bounds) &&
-           &item.renderer->Owner().Root() != sight->subject;
+bool Renderer::Fades(const DrawItem& item) const {
+    const SceneObject* root = &item.renderer->Owner().Root();
+    return root == nearSubject || (sight && item.distanceSquared < sight->distanceSquared &&
+                                   sight->frustum.Sees(item.bounds) && root != sight->subject);
 }
 
-void Renderer::SetFading(Shader& shader) const {
+void Renderer::SetFading(Shader& shader, const DrawItem& item) const {
+    if (&item.renderer->Owner().Root() == nearSubject) {
+        // A window far wider than the picture, and everything in front of the far plane.
+        const Vec2 pixels(picture->Size());
+        shader.Set("fadeWindow", Vec4(pixels * 0.5f, pixels * 4.0f));
+        shader.Set("fadeDepth", 1.0f);
+        return;
+    }
     shader.Set("fadeWindow", sight->window);
     shader.Set("fadeDepth", sight->depth);
 }

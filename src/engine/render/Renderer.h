@@ -43,9 +43,10 @@ private:
     Shader& UseShader(std::string_view key, const DrawItem& item, bool faded = false);
     /// Finds where the camera's subject is in the picture, so that what stands in front of it can thin out.
     void LookForSubject(const Camera& camera, const Mat4& viewProjection, Vec3 eye);
-    /// Whether the item may hide some of the subject; only those pay for the fading.
-    bool MayHideSubject(const DrawItem& item) const;
-    void SetFading(Shader& shader) const;
+    /// Whether the item may hide some of the subject, or is the subject with the eye right against it; only those
+    /// pay for the fading.
+    bool Fades(const DrawItem& item) const;
+    void SetFading(Shader& shader, const DrawItem& item) const;
     void UploadUniforms(const FrameUniforms& uniforms);
 
     void PublishPicture(const std::string& textureName) override;
@@ -83,6 +84,8 @@ private:
         float depth = 0;
     };
     std::optional<Sight> sight;
+    /// The subject, while the eye is inside its box: it thins out all over.
+    const SceneObject* nearSubject = nullptr;
     std::vector<CustomPass*> passes;
     size_t passesRun = 0;
     DrawList::Counts counts;

@@ -101,8 +101,8 @@ TEST_F(Picture, WhateverStandsBetweenTheCameraAndWhatItFollowsThinsOutOverIt) {
     wall.AddComponent<ModelRenderer>().model = sheet;
     SceneObject& pivot = SceneObject::Create("Pivot", &hero);
     pivot.SetLocalPosition({0, 1.4f, 0});
-    app.Spawn(R"({"VirtualCamera": {"distance": 5, "tilt": 20}})").Require<VirtualCamera>().follow = pivot;
-    app.Frames();
+    VirtualCamera& virtualCamera = app.Spawn(R"({"VirtualCamera": {"tilt": 20}})").Require<VirtualCamera>();
+    virtualCamera.follow = pivot;
 
     // Of 16 pixels next to a point, how many show the wall, and how many are alike.
     const auto around = [&](Vec3 point) {
@@ -117,25 +117,43 @@ TEST_F(Picture, WhateverStandsBetweenTheCameraAndWhatItFollowsThinsOutOverIt) {
         }
         return wallAndAlike;
     };
+    // With the eye inside his box, the hero himself is thinned as well, so a wall behind him shows through.
     const Vec3 chest(0, 1.2f, 0), aside(2.5f, 1.2f, 0), besideTheFeet(-0.4f, 0, 0.2f);
-    for (const auto& [z, where, overChest] : {std::tuple{-1.5f, "in between", 4}, {1.0f, "behind", 0}}) {
+    for (const auto& [distance, z, where, overChest] : {std::tuple{5.0f, -1.5f, "in between", 4},
+                                                        {5.0f, 1.0f, "behind", 0},
+                                                        {1.0f, -0.6f, "in between, right against him", 4},
+                                                        {0.7f, -0.5f, "in between, the eye inside his box", 4},
+                                                        {1.0f, 1.0f, "behind, right against him", 0},
+                                                        {0.7f, 1.0f, "behind, the eye inside his box", 12}}) {
+        virtualCamera.distance = distance;
+        virtualCamera.Snap();
         wall.SetPosition({0, 0, z});
+        app.Frames();
         EXPECT_EQ(around(chest).first, overChest) << where;
-        EXPECT_EQ(around(aside).first, 16) << where;
+        if (distance > 1) EXPECT_EQ(around(aside).first, 16) << where;
     }
+    virtualCamera.distance = 5;
     wall.SetActive(false);
+    app.Frames();
     EXPECT_EQ(around(besideTheFeet).second, 16) << "the ground that he stands on stays whole";
 }
 
+// With the eye inside his box, what the camera follows is thinned, not left out.
 TEST_F(Picture, OfTheCharactersNearTheEyeOnlyWhatTheCameraFollowsIsDrawn) {
     screen.Draw();
     const int alone = screen.LastCounts().triangles;
     app.Spawn(R"({"position": [1, 0, 0], "ModelRenderer": {"model": "models/hero.glb"}})");
     camera.hideCharactersWithin = 10;
-    app.Spawn(R"({"VirtualCamera": {"distance": 3}})").Require<VirtualCamera>().follow = hero;
-    app.Frames();
-    screen.Draw();
-    EXPECT_EQ(screen.LastCounts().triangles, alone);
+    SceneObject& pivot = SceneObject::Create("Pivot", &hero);
+    pivot.SetLocalPosition({0, 1.2f, 0});
+    VirtualCamera& virtualCamera = app.Spawn(R"({"VirtualCamera": {}})").Require<VirtualCamera>();
+    virtualCamera.follow = pivot;
+    for (const float distance : {3.0f, 0.0f}) {
+        virtualCamera.distance = distance;
+        app.Frames();
+        screen.Draw();
+        EXPECT_EQ(screen.LastCounts().triangles, alone) << distance;
+    }
 }
 
 TEST_F(Picture, AFloatingBarStopsGrowingNearTheCamera) {
