@@ -67,30 +67,35 @@ TEST_F(Cameras, GiveWayWithTheShoulderBesideAWall) {
 }
 
 // In a corner, turned every way and looking up and down: the camera stays on the line from its target to where it
-// would be, outside the walls, and looks where its target looks, so that turning it is always turning the view.
+// would be, outside the walls, and looks where its target looks, so that turning it is always turning the view. With
+// that line ending over the target's head, it still stays outside them and looks that way.
 TEST_F(Cameras, PullInAlongTheirLineInACornerAndLookWhereTheyAreTurned) {
     SceneObject& target = app.Spawn(R"({"VirtualCamera": {"follow": ".", "shoulder": [0.8, 0.2, 0], "distance": 4,
                                         "tilt": 10, "collisionRadius": 0.25, "damping": 0}})");
-    const VirtualCamera& virtualCamera = target.Require<VirtualCamera>();
+    VirtualCamera& virtualCamera = target.Require<VirtualCamera>();
     app.Spawn(R"({"position": [0, 0, -1.5], "BoxCollider": {"size": [20, 4, 1]}})");
     app.Spawn(R"({"position": [-1.5, 0, 0], "BoxCollider": {"size": [1, 4, 20]}})");
     std::array<Ref<Collider>, 1> touched;
-    for (const float pitch : {-40.0f, 0.0f, 30.0f}) {
-        for (int yaw = 0; yaw < 360; yaw += 15) {
-            const Quat rotation = AngleAxis(float(yaw), Axis::up) * AngleAxis(pitch, Axis::right);
-            target.SetRotation(rotation);
-            app.Frames(3);
-            const Vec3 position = camera.Owner().Position();
-            const Quat turned = rotation * AngleAxis(virtualCamera.tilt, Axis::right);
-            // Between straight behind and behind the shoulder, which may have given way first.
-            const Vec3 behind = turned * -Axis::forward * virtualCamera.distance;
-            const Vec3 aside = turned * virtualCamera.shoulder;
-            const std::string at = fmt::format("yaw {} pitch {}", yaw, pitch);
-            EXPECT_LT(std::abs(Dot(Normalized(Cross(behind, aside)), position)), 0.01f) << at;
-            EXPECT_LE(Length(position), Length(behind + aside) + 1e-3f) << at;
-            EXPECT_EQ(Physics::OverlapSphere(position, 0.24f, touched, LayerMask::Everything()), 0) << at;
-            EXPECT_FALSE(Physics::Raycast(Vec3(0), position, Length(position), LayerMask::Everything())) << at;
-            EXPECT_LT(Angle(camera.Owner().Rotation(), turned), 0.01f) << at;
+    for (const Vec3 innermost : {Vec3(0), Vec3(0, 0.5f, -0.4f)}) {
+        virtualCamera.innermost = innermost;
+        for (const float pitch : {-40.0f, 0.0f, 30.0f}) {
+            for (int yaw = 0; yaw < 360; yaw += 15) {
+                const Quat rotation = AngleAxis(float(yaw), Axis::up) * AngleAxis(pitch, Axis::right);
+                target.SetRotation(rotation);
+                app.Frames(3);
+                const Vec3 position = camera.Owner().Position();
+                const Quat turned = rotation * AngleAxis(virtualCamera.tilt, Axis::right);
+                // Between straight behind and behind the shoulder, which may have given way first.
+                const Vec3 behind = turned * -Axis::forward * virtualCamera.distance;
+                const Vec3 aside = turned * virtualCamera.shoulder;
+                const std::string at = fmt::format("yaw {} pitch {} innermost {}", yaw, pitch, innermost.y);
+                if (innermost == Vec3(0))
+                    EXPECT_LT(std::abs(Dot(Normalized(Cross(behind, aside)), position)), 0.01f) << at;
+                EXPECT_FALSE(Physics::Raycast(Vec3(0), position, Length(position), LayerMask::Everything())) << at;
+                EXPECT_LE(Length(position), Length(behind + aside) + 1e-3f) << at;
+                EXPECT_EQ(Physics::OverlapSphere(position, 0.24f, touched, LayerMask::Everything()), 0) << at;
+                EXPECT_LT(Angle(camera.Owner().Rotation(), turned), 0.01f) << at;
+            }
         }
     }
 }
