@@ -36,5 +36,7 @@ endfunction()
 
 # The programs find the content from where they lie, so they run from any working directory.
 file(RELATIVE_PATH content_from_programs ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} ${PROJECT_SOURCE_DIR}/content)
+# A development build says so to the game, which then shows its test buttons and keeps its analytics off.
+option(DEVELOPMENT_BUILD "Build for the game's own developers" OFF)
 set_source_files_properties(src/engine/platform/Host.cpp PROPERTIES COMPILE_DEFINITIONS
-    "CONTENT_FROM_PROGRAMS=\"${content_from_programs}\";PROJECT_VERSION=\"${PROJECT_VERSION}\"")
+    "CONTENT_FROM_PROGRAMS=\"${content_from_programs}\";PROJECT_VERSION=\"${PROJECT_VERSION}\";DEVELOPMENT_BUILD=$<BOOL:${DEVELOPMENT_BUILD}>")

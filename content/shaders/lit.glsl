@@ -98,16 +98,16 @@ float Thinning() {
     return max(0.75 * inTheWay, nearEye);
 }
 
-// An even pattern of thresholds between 0 and 1, four pixels square.
-float Dither() {
-    vec2 fine = mod(floor(gl_FragCoord.xy), 2.0), coarse = mod(floor(gl_FragCoord.xy / 2.0), 2.0);
-    return (mod(2.0 * fine.x + 3.0 * fine.y, 4.0) * 4.0 + mod(2.0 * coarse.x + 3.0 * coarse.y, 4.0) + 0.5) / 16.0;
-}
 #endif
+
+#include "fade.glsl"
 
 void main() {
 #ifdef SHEER
     if (Dither() < Thinning()) discard;
+#endif
+#ifdef FADED
+    if (Dither() < Fading()) discard;
 #endif
     vec3 shown = mix(shadeAndFog.rgb, sunlit, Sunshine());
     pixel = vec4(mix(shown, fogColor.rgb, clamp(shadeAndFog.a, 0.0, fogColor.a)), tint.a);

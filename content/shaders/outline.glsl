@@ -17,10 +17,15 @@ void main() {
 
 #else
 
+#include "fade.glsl"
+
 uniform vec4 lineColor;
 out vec4 pixel;
 
 void main() {
+#ifdef FADED
+    if (Dither() < Fading()) discard;
+#endif
     pixel = lineColor;
 }
 

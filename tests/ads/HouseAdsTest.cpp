@@ -2,6 +2,7 @@
 #include "ads/house/AdOfflineManager.h"
 #include "engine/ui/UiText.h"
 #include "framework/networking/CheckNetworking.h"
+#include "framework/runtime/TimeSpeedManager.h"
 
 namespace MySystem::PluginSys::IAASys::AdOfflineSys {
 namespace {
@@ -85,6 +86,24 @@ TEST_F(HouseAds, TheVideoStopsTheGameAndPaysOnlyWhenWatchedToItsEnd) {
         EXPECT_EQ(rewards, expected);
         EXPECT_EQ(Time::Scale(), 0.5f);
         EXPECT_FALSE(game.Manager().IsShowingAdFullScreen());
+    }
+}
+
+TEST_F(HouseAds, TheVideoKeepsTheGameStillThroughAFocusChangeAndLeavesAPauseInForce) {
+    StartWithoutFill();
+    for (const bool isPaused : {false, true}) {
+        if (isPaused) TimeSpeedManager::Instance()->PauseTimeScale(true);
+        EXPECT_TRUE(IAAAPI::ShowAdRewarded(1, nullptr, nullptr));
+        game.Run(1);
+        game->SetFocus(false);
+        game.Frames();
+        game->SetFocus(true);
+        game.Frames();
+        EXPECT_EQ(Time::Scale(), 0);
+
+        game.Run(10);
+        EXPECT_TRUE(game.CloseAd());
+        EXPECT_EQ(Time::Scale(), isPaused ? 0 : 1);
     }
 }
 

@@ -89,7 +89,8 @@ TEST(AdMob, UnreadableRemoteIdsLeaveTheConfiguredOnes) {
 
 TEST(AdMob, ANativeAdFillsTheViewsThatAreRegistered) {
     AdsGame game;
-    game.StartAds();
+    game.StartAds(R"({"children": {"Plugins": {"children": {"Ads": {"IAAManager": {"enable_Debug": false}}}}}})");
+    EXPECT_EQ(TimesLogged(game, "AdLoader_OnNativeAdLoaded"), 1);
     SceneObject& view =
         game.Spawn(R"({"UiText": {}, "UiImage": {}, "NativeTest": {"icon": ".", "headlineText": "."}})");
     NativeTest& buttons = view.Require<NativeTest>();
@@ -99,12 +100,28 @@ TEST(AdMob, ANativeAdFillsTheViewsThatAreRegistered) {
     EXPECT_EQ(view.Require<UiText>().Text(), "Placeholder ad");
     game.Frames();
     EXPECT_THAT(JournalLines("Analytics").back(), HasSubstr("ad_format=Native"));
+    EXPECT_EQ(TimesLogged(game, "NativeAd_OnPaidEvent"), 1);
 
     buttons.OnClick_DestroyBt();
     EXPECT_FALSE(game.Manager().Native_RegisterSceneObject(NativeAdType::BodyText, view));
     buttons.OnClick_LoadBt();
     game.Run(1);
     EXPECT_TRUE(game.Manager().Native_RegisterSceneObject(NativeAdType::BodyText, view));
+}
+
+TEST(AdMob, TheMediationTestSuiteShowsOnlyInADevelopmentBuildWithTheLogInView) {
+    AdsGame game;
+    game.StartAds();
+    const std::pair<bool, bool> cases[] = {{false, true}, {true, false}, {true, true}};
+    for (const auto& [isDevelopment, isConsoleVisible] : cases) {
+        Host::Current().isDevelopmentBuild = isDevelopment;
+        Host::Current().isDeveloperConsoleVisible = isConsoleVisible;
+        AdMobController::OnClick_MediationTestSuiteShowBt();
+        game.Run(0.5);
+        const bool isShown = isDevelopment && isConsoleVisible;
+        EXPECT_EQ(TimesLogged(game, "MediationTestSuite_OnMediationTestSuiteDismissed"), isShown ? 1 : 0);
+        EXPECT_EQ(game.TakeErrors().empty(), isShown);
+    }
 }
 
 TEST(AppLovinMax, FailuresNameTheUnitOrTheErrorAndRevenueNamesTheNetwork) {

@@ -14,6 +14,9 @@ using namespace GameFlows::MainFlow::Ui;
 using namespace RemoteSys::AdInterConditionalKey;
 using testing::HasSubstr;
 
+/// Seconds that the shipped rules keep between two interstitials, and after the start.
+constexpr double interstitialSpacing = 210;
+
 struct GameWithAds : WholeGame {
     GameWithAds() : WholeGame(Ads::Shown) {}
 
@@ -76,7 +79,7 @@ TEST(WholeGameAds, TheFirstNetworkWithFillServesUnlessTheRemotePriorityNamesAnot
 TEST(WholeGameAds, TheJournalOfALevelHoldsItsScreensItsAdsAndTheirRevenueInOrder) {
     GameWithAds game;
     game.Launch();
-    game->RunFrame(90);
+    game->RunFrame(interstitialSpacing);
     game.WinChests();
     game.WatchAdOf("Bonus");
     game.WatchAdOf("Home");
@@ -131,7 +134,7 @@ TEST(WholeGameAds, NoKeyReachesTheMenuBeneathAnAd) {
 TEST(WholeGameAds, InterstitialsComeOnlyBetweenLaterLevelsAndSeldom) {
     GameWithAds game;
     game.Launch();
-    game->RunFrame(90);
+    game->RunFrame(interstitialSpacing);
     EXPECT_FALSE(IAAAPI::CanShowInterstitial(Win_Home));
     game.Flow().CurrentLevelReporter()->highestVirtualLevelIndex = 2;
     for (const char* key : {Play_Pause, Pause_Resume, Pause_Setting, Home_Setting, Setting_back}) {
@@ -149,7 +152,7 @@ TEST(WholeGameAds, InterstitialsComeOnlyBetweenLaterLevelsAndSeldom) {
     }
     EXPECT_FALSE(game.Logged("UiPopupQuit"));
 
-    game->RunFrame(80);
+    game->RunFrame(interstitialSpacing - 10);
     EXPECT_FALSE(IAAAPI::CanShowInterstitial(LevelFailed_Home));
     game->RunFrame(10);
     EXPECT_TRUE(IAAAPI::CanShowInterstitial(LevelFailed_Home));

@@ -1,7 +1,9 @@
+#include <chrono>
 #include <csignal>
 #include <random>
 
 #include "VirtualDisplay.h"
+#include "combat/levels/GamePlayVeltrixFighterController.h"
 #include "economy/wallet/WalletData.h"
 #include "engine/data/Deflate.h"
 #include "engine/platform/Files.h"
@@ -59,12 +61,27 @@ private:
     pid_t process = 0;
 };
 
-/// Begins with a data folder in which a player has saved some winnings.
+/// The cash and the level in a save's text, as another program would find them.
+struct Progress {
+    explicit Progress(std::string_view json) {
+        const Json core = Json::Parse(json).At("CoreDatas");
+        cash = core.At("GameFoundation").At("WalletData").At("WalletBalanceDatas").At("-1919693263").At("Balance");
+        level = core.At("GamePlays").At("GamePlayDatas").At("Test").At("HighestLevelIndex");
+    }
+    bool operator==(const Progress& other) const {
+        return cash.At("Value") == other.cash.At("Value") && level.At("Value") == other.level.At("Value");
+    }
+
+    Json cash, level;
+};
+
+/// Begins with a data folder in which a player has saved some winnings and some progress.
 class LosesNothing : public testing::Test {
 protected:
     LosesNothing() {
         Launch();
         WalletData::Instance()->TryIncreaseWalletBalanceValue("test", CurrencyName::Cash, 677, true);
+        GamePlays::VeltrixFighter::GamePlayVeltrixFighterController::Instance()->Data()->highestLevelIndex = 3;
         savedCash = Cash();
         GameManager::SaveData();
         game.End();
@@ -80,6 +97,17 @@ protected:
 
     static int64_t Cash() { return WalletData::Instance()->GetBalance(CurrencyName::Cash); }
     Json Setting(std::string_view name) const { return Json::Parse(game.ReadSave("SettingData")).At(name); }
+    bool HasSetAside() const { return Files::Exists(game.DataFolder() / "set-aside"); }
+    /// Both copies of the progress, from the file and from its backup.
+    std::pair<std::string, std::string> BothCopies() const {
+        const Json preferences = Json::Parse(Files::Read(game.DataFolder() / "preferences.json"));
+        return {game.ReadSave("GameCoreData"),
+                Deflate::Decompress(Base64::Decode(preferences.At("GameCoreData.backup").AsString()), SIZE_MAX)};
+    }
+
+    /// Flips every `stride`th bit of the progress file, one at a time, launches and saves on each, and counts the
+    /// flips that leave either copy without the cash or the level.
+    void FlipBits(size_t stride);
 
     TestGame game;
     int64_t savedCash = 0;
@@ -110,12 +138,16 @@ TEST_F(LosesNothing, WhenKilledWhileItSaves) {
         const Json preferences = Json::Parse(Files::Read(game.DataFolder() / "preferences.json"));
         for (const char* backup : {"SettingData.backup", "GameCoreData.backup"})
             Json::Parse(Deflate::Decompress(Base64::Decode(preferences.At(backup).AsString()), SIZE_MAX));
+        // A save cut short leaves each copy as one of the last saves, so the next launch finds nothing damaged.
+        EXPECT_THAT(running.log, Not(HasSubstr("damaged")));
+        EXPECT_FALSE(HasSetAside());
     }
 
     game.TakeErrors();
     Launch();
     EXPECT_EQ(game.TakeErrors(), "");
     EXPECT_EQ(Cash(), savedCash);
+    EXPECT_FALSE(HasSetAside());
 }
 
 TEST_F(LosesNothing, WhenNoFileCanGrow) {
@@ -126,9 +158,17 @@ TEST_F(LosesNothing, WhenNoFileCanGrow) {
     ASSERT_TRUE(running.ReadUntil("TInitialize Completed")) << running.log;
 
     EXPECT_EQ(running.End(SIGTERM), 0) << running.log;
-    EXPECT_THAT(running.log, HasSubstr("GameCoreData.data (Write)"));
+    // The backups go first, so the files are never reached.
+    EXPECT_THAT(running.log, HasSubstr("preferences.json (Write)"));
     EXPECT_EQ(game.ReadSave("SettingData"), settings);
     EXPECT_EQ(game.ReadSave("GameCoreData"), progress);
+    EXPECT_EQ(BothCopies().first, BothCopies().second);
+
+    game.TakeErrors();
+    Launch();
+    EXPECT_EQ(game.TakeErrors(), "");
+    EXPECT_EQ(Cash(), savedCash);
+    EXPECT_FALSE(HasSetAside());
 }
 
 TEST_F(LosesNothing, WhenTheFolderIsReadOnlyForAWhile) {
@@ -147,6 +187,68 @@ TEST_F(LosesNothing, WhenTheFolderIsReadOnlyForAWhile) {
     game.Frames();
     Launch();
     EXPECT_EQ(Cash(), savedCash + 5);
+}
+
+// 40,000 empty level records take 120 KB of text, and would take 20 MB written back whole: more than a load takes.
+TEST_F(LosesNothing, WhenAListOfLevelsIsTooLongToSave) {
+    Json file = Json::Parse(game.ReadSave("GameCoreData"));
+    file["CoreDatas"]["GamePlays"]["GamePlayDatas"]["Test"]["LevelRecorders"].AsArray().resize(40'000,
+                                                                                               Json(Json::Members()));
+    game.WriteSave("GameCoreData", file.ToText());
+    game.RemovePreference("GameCoreData.backup");
+    Launch();
+    EXPECT_THAT(game.TakeErrors(), Not(HasSubstr("damaged")));
+    GameManager::SaveData();
+    EXPECT_LT(game.ReadSave("GameCoreData").size(), 16 << 20);
+    EXPECT_TRUE(HasSetAside());
+
+    Launch();
+    EXPECT_EQ(Cash(), savedCash);
+    EXPECT_EQ(Progress(game.ReadSave("GameCoreData")).level.At("Value"), 3);
+}
+
+void LosesNothing::FlipBits(size_t stride) {
+    const std::filesystem::path folder = game.DataFolder(), file = folder / "GameCoreData.data";
+    const std::string sound = Files::Read(file), preferences = Files::Read(folder / "preferences.json"),
+                      settings = Files::Read(folder / "SettingData.data");
+    const Progress saved(game.ReadSave("GameCoreData"));
+    const auto start = std::chrono::steady_clock::now();
+    size_t flips = 0, decoded = 0, lost = 0;
+    for (size_t bit = stride / 2; bit < sound.size() * 8; bit += stride) {
+        std::filesystem::remove_all(folder);
+        Files::Write(folder / "preferences.json", preferences);
+        Files::Write(folder / "SettingData.data", settings);
+        std::string flipped = sound;
+        flipped[bit / 8] ^= static_cast<char>(1 << (bit % 8));
+        Files::Write(file, flipped);
+        ++flips;
+        try {
+            Json::Parse(Deflate::Decompress(flipped, SIZE_MAX));
+            ++decoded;
+        } catch (const EngineError&) {
+        }
+
+        Launch();
+        GameManager::SaveData();
+        game.End();
+        game.TakeErrors();
+        const auto [fromFile, fromBackup] = BothCopies();
+        const bool isWhole = Progress(fromFile) == saved && Progress(fromBackup) == saved;
+        lost += !isWhole;
+        EXPECT_TRUE(isWhole) << "bit " << bit;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::cout << fmt::format("{} flips of {} bits, {} decoded, {} lost cash or level, in {:.0f} s\n", flips,
+                             sound.size() * 8, decoded, lost, seconds);
+}
+
+// The short form; the whole trial is docs/performance.md's.
+TEST_F(LosesNothing, WhenABitOfTheFileFlips) {
+    FlipBits(397);
+}
+
+TEST_F(LosesNothing, DISABLED_WhenAnyBitOfTheFileFlips) {
+    FlipBits(1);
 }
 
 }  // namespace

@@ -60,6 +60,12 @@ void VirtualDisplay::CloseWindow(const std::string& title) {
     XCloseDisplay(display);
 }
 
+void VirtualDisplay::TakeFocus() {
+    Display* display = XOpenDisplay(nullptr);
+    XSetInputFocus(display, None, RevertToNone, CurrentTime);
+    XCloseDisplay(display);
+}
+
 void VirtualDisplay::FlickFocus(const std::string& title, int times) {
     const Window window = std::stoul(Drive(title, ""));
     Display* display = XOpenDisplay(nullptr);

@@ -15,6 +15,8 @@ public:
     static std::string Drive(const std::string& title, const std::string& commands);
     /// Asks as a window manager does when its close button is pressed.
     static void CloseWindow(const std::string& title);
+    /// Leaves no window with the focus.
+    static void TakeFocus();
     /// Takes the focus from the window and gives it back, that many times over.
     static void FlickFocus(const std::string& title, int times);
 

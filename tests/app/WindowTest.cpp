@@ -48,6 +48,33 @@ TEST(Window, PassesOnKeysClicksAndItsSize) {
     EXPECT_TRUE(reaches("key --window 0 space", [&] { return jumps == 1; }));
 }
 
+TEST(Window, AClickThatBringsItToTheFrontAlsoActs) {
+    const VirtualDisplay display;
+    TestApp app;
+    Screen::SetSize({400, 300});
+    Window window("Test window");
+    const auto reaches = [&](const std::string& commands, const std::function<bool()>& test) {
+        VirtualDisplay::Drive("Test window", commands);
+        return app.RunUntil([&] {
+            window.Present();
+            window.PumpEvents();
+            return test();
+        });
+    };
+    int clicks = 0;
+    app.Spawn(R"({"Canvas": {}, "children": {"Button": {"UiRect": {"size": 400}, "UiImage": {}, "UiButton": {}}}})")
+        .Find("Button")
+        ->Require<UiButton>()
+        .onClick.Add([&] { ++clicks; });
+
+    auto& application = Application::Current();
+    EXPECT_TRUE(reaches("windowfocus --sync %1 mousemove --window %1 200 150", [&] { return application.HasFocus(); }));
+    VirtualDisplay::TakeFocus();
+    EXPECT_TRUE(reaches("", [&] { return !application.HasFocus(); }));
+    // As a window manager does on a click: the focus first, and the click right after it.
+    EXPECT_TRUE(reaches("windowfocus %1 click 1", [&] { return application.HasFocus() && clicks == 1; }));
+}
+
 TEST(Window, ClosingItEndsTheGameWithSuccess) {
     const VirtualDisplay display;
     const TestApp app;

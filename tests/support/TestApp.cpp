@@ -19,6 +19,8 @@ TestApp::TestApp(const std::function<void(Application::Options&)>& configure)
     if (!mkdtemp(folder.data())) throw EngineError("Cannot create {}", folder);
     options.host.dataFolder = folder;
     options.host.browser = nullptr;
+    // The same in every build, and wherever the tests' output goes.
+    options.host.isDevelopmentBuild = options.host.isDeveloperConsoleVisible = false;
     options.virtualStart = DateTime::FromCalendar({2026, 3, 9, 12});
     if (configure) configure(options);
     Relaunch();

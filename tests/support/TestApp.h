@@ -24,6 +24,7 @@ public:
     /// Ends the application, with no focus loss and so no save, and starts another from `options`.
     void Relaunch();
     void End() { application.reset(); }
+    bool IsRunning() const { return application.has_value(); }
     Application* operator->() { return &application.value(); }
     const std::filesystem::path& DataFolder() const { return options.host.dataFolder; }
 

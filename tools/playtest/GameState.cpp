@@ -2,7 +2,9 @@
 
 #include <bit>
 
+#include "ads/core/IAAData.h"
 #include "ads/core/IAAManager.h"
+#include "combat/abilities/MSkillEvasionAbility.h"
 #include "combat/levels/GamePlayVeltrixFighterController.h"
 #include "economy/wallet/WalletData.h"
 #include "engine/core/TypeName.h"
@@ -19,7 +21,19 @@ using GameCoreSys::GameFoundation::WalletData;
 using GameFlows::MainFlow::MainFlowManager;
 using GamePlays::VeltrixFighter::GamePlayVeltrixFighterController;
 using MCharacterController::MCharacter;
+using MCharacterController::MSkillEvasionAbility;
 using UiSys::UiManager;
+
+namespace {
+
+/// The hero's dodges since the launch, as his dodge ability tells of them.
+struct DodgeTally {
+    Ref<MSkillEvasionAbility> heard;
+    int64_t dodges = 0, perfectDodges = 0;
+};
+DodgeTally dodgeTally;
+
+}  // namespace
 
 std::string CurrentPanel() {
     const UiSys::AUiPanel* panel =
@@ -58,6 +72,15 @@ int64_t Cash() {
     return WalletData::Instance() ? WalletData::Instance()->GetBalance(CurrencyName::Cash) : 0;
 }
 
+void HearDodges() {
+    const auto hero = Hero();
+    Ref<MSkillEvasionAbility> evasion;
+    if (!hero || !hero->TryGetAbilities(evasion) || !evasion || evasion == dodgeTally.heard) return;
+    dodgeTally.heard = evasion;
+    evasion->OnEvasionEvent.Add([] { ++dodgeTally.dodges; });
+    evasion->OnPerfectDodgeEvent.Add([] { ++dodgeTally.perfectDodges; });
+}
+
 uint64_t StateHash() {
     // FNV-1a, a word at a time.
     uint64_t hash = 0xcbf29ce484222325;
@@ -76,6 +99,7 @@ uint64_t StateHash() {
 Json Report() {
     const auto mode = GamePlayVeltrixFighterController::Instance();
     const auto data = mode ? mode->Data() : nullptr;
+    const auto ads = PluginSys::IAASys::IAAData::Instance();
     return Json::Members{
         {"panel", CurrentPanel()},
         {"level", data ? mode->GetCompletedLevelIndex(data->currentLevelIndex, data->currentVirtualLevelIndex) : 0},
@@ -84,7 +108,10 @@ Json Report() {
         {"hero_hp", Hero() ? Hero()->CurrentHp() : 0},
         {"cash", Cash()},
         {"losses", data ? data->gamePlayRecorder.loseCount : 0},
+        {"interstitials", ads ? ads->interstitial_ShowSuccessCount : 0},
         {"frames", Time::FrameCount()},
+        {"dodges", dodgeTally.dodges},
+        {"perfect_dodges", dodgeTally.perfectDodges},
         {"state_hash", fmt::format("{:016x}", StateHash())},
     };
 }

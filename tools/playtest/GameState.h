@@ -22,6 +22,8 @@ Ref<MCharacterController::MPlayerController> Hero();
 bool IsLevelRunning();
 int64_t Cash();
 
+/// Listens to the dodge ability of the hero, when he has one that it does not yet hear. Called after every frame.
+void HearDodges();
 /// Covers every character's position and hit points, and the wallet.
 uint64_t StateHash();
 Json Report();

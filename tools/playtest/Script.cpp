@@ -57,6 +57,15 @@ void RunCommand(Session& session, std::string_view command, std::string_view arg
         const auto [key, seconds] = FirstWordAndRest(argument);
         return session.Key(key, seconds.empty() ? 0 : Amount<double>(seconds));
     }
+    if (command == "look") {
+        const auto [right, up] = FirstWordAndRest(argument);
+        const auto pixels = [](std::string_view text) {
+            const std::optional<float> number = ParseNumber<float>(text);
+            if (!number || std::abs(*number) > 1e5) throw EngineError("\"{}\" is not a number of pixels", text);
+            return *number;
+        };
+        return session.Look({pixels(right), up.empty() ? 0 : pixels(up)});
+    }
     if (command == "focus" && (argument == "on" || argument == "off")) return session.SetFocus(argument == "on");
     if (command == "run") return session.Run(Amount<double>(argument));
     if (command == "ad" && argument.empty()) return session.WatchAd();

@@ -1,6 +1,7 @@
 #include "Session.h"
 
 #include "GameState.h"
+#include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/platform/OffScreen.h"
 #include "engine/scene/Scenes.h"
@@ -29,6 +30,7 @@ Session::~Session() = default;
 void Session::Frame() {
     if (HasQuit()) throw EngineError("the game has quit");
     application.RunFrame(frameSeconds);
+    HearDodges();
     if (exceptionsLogged > 0) throw EngineError("an exception was logged");
 }
 
@@ -76,11 +78,17 @@ void Session::Touch(std::string_view name) {
     Frame();
 }
 
-void Session::Key(std::string_view control, double seconds) {
-    Input::Press(control);
+void Session::Key(std::string_view controls, double seconds) {
+    const std::vector<std::string_view> chord = Split(controls, '+');
+    for (const std::string_view control : chord) Input::Press(control);
     Run(std::max(seconds, frameSeconds));
-    Input::Release(control);
+    for (const std::string_view control : chord) Input::Release(control);
     if (!HasQuit()) Frame();
+}
+
+void Session::Look(Vec2 pixels) {
+    Input::Set("<Mouse>/delta", pixels);
+    Frame();
 }
 
 void Session::SetFocus(bool hasFocus) {

@@ -36,7 +36,10 @@ public:
     /// These two wait for the object to be seen, and a little longer for it to take presses.
     void Click(std::string_view name);
     void Touch(std::string_view name);
-    void Key(std::string_view control, double seconds = 0);
+    /// Holds the controls, several joined by "+", for that long.
+    void Key(std::string_view controls, double seconds = 0);
+    /// Moves the locked mouse by that many pixels, right and up, in one frame.
+    void Look(Vec2 pixels);
     void SetFocus(bool hasFocus);
     void Shot(const std::string& name);
 

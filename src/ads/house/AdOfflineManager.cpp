@@ -3,6 +3,7 @@
 #include "ads/core/IAAAPI.h"
 #include "engine/ui/UiImage.h"
 #include "framework/core/PlatformUtilities.h"
+#include "framework/runtime/TimeSpeedManager.h"
 #include "shell/app/GameManager.h"
 #include "shell/app/StoreSettings.h"
 
@@ -129,15 +130,22 @@ bool AdOfflineManager::Reward_ShowAd() {
     if (reward_OfflineOnly && !IAAAPI::Internetable()) return false;
     if (!Choose(rewardObj, &AdOfflineObject::Reward_ShowAd, [](AdOfflineObject&) {})) return false;
     rewardObj.showTime = Time::Now();
-    // A second show on top of the first must not take the stopped time for the one to come back to.
-    if (!std::exchange(hasStoppedTime, true)) lastTimeScale = Time::Scale();
-    Time::SetScale(0);
+    // Through the owner of the time scale, so that a focus lost and regained under the video does not start the game
+    // again beneath it. A second show on top of the first leaves the pause as the first one found it.
+    if (!std::exchange(hasStoppedTime, true)) {
+        if (const Ref<TimeSpeedManager> speed = TimeSpeedManager::Instance()) {
+            wasPausing = speed->IsPausing();
+            speed->PauseTimeScale(true);
+        }
+    }
     return true;
 }
 
 void AdOfflineManager::Resume(Event<>& closed) {
-    hasStoppedTime = false;
-    Time::SetScale(lastTimeScale);
+    // A game that was paused before the video stays paused after it.
+    if (std::exchange(hasStoppedTime, false) && !wasPausing) {
+        if (const Ref<TimeSpeedManager> speed = TimeSpeedManager::Instance()) speed->PauseTimeScale(false);
+    }
     closed.Raise();
 }
 

@@ -107,7 +107,8 @@ private:
     bool reward_OfflineOnly = false;
 
     bool hasStoppedTime = false;
-    float lastTimeScale = 1;
+    /// The game was paused already when the video stopped it.
+    bool wasPausing = false;
 };
 
 }  // namespace MySystem::PluginSys::IAASys::AdOfflineSys

@@ -24,8 +24,7 @@ constexpr PerAdType<const char*> formatNames{"App Open",     "Banner",   "Native
                                              "Interstitial", "Rewarded", "Rewarded Interstitial"};
 
 void LogNativeCallback(const char* text) {
-    if (text && IAAManager::Instance()->Enable_Debug())
-        ThreadingManager::RunOnMainThread([text] { Log::Warning(text); });
+    if (text) ThreadingManager::RunOnMainThread([text] { Log::Warning(text); });
 }
 
 const char* NativeCallbackName(AdEvent event) {
@@ -236,7 +235,9 @@ void AdMobController::OnClick_AdInspectorBt() {
 }
 
 void AdMobController::OnClick_MediationTestSuiteShowBt() {
-    if (!Host::Current().isDevelopmentBuild) return Log::Error("isDevelopmentBuild == false");
+    const Host& host = Host::Current();
+    if (!host.isDevelopmentBuild || !host.isDeveloperConsoleVisible)
+        return Log::Error("isDevelopmentBuild && isDeveloperConsoleVisible == false");
     Kits::Get<IAdMob>().ShowMediationTestSuite();
 }
 

@@ -24,12 +24,15 @@ void MLocomotionAbility::ShowMovementType() {
 }
 
 void MLocomotionAbility::UpdateRotation(Quat, Quat& current, float deltaTime) {
-    const MCharacter& character = *mCharacter;
+    MCharacter& character = *mCharacter;
     if (character.rootMotion_UseMoveRotation) {
         current = character.rootMotion_DeltaRotationCalculated * current;
-    } else if (character.cal_YawAngleMultiSpeed != 0) {
-        const Quat wanted = current * AngleAxis(character.cal_YawAngleMultiSpeed, Axis::up);
-        current = Slerp(current, wanted, character.cal_RotationSpeed * deltaTime);
+    } else if (float& yaw = character.cal_YawAngleMultiSpeed; yaw != 0) {
+        // The yaw is asked for once a frame, and a slow frame holds several steps. Each takes its share of what is
+        // left of it, so that the turn made in a second is the same at every frame rate, and never goes past.
+        const float share = Clamp01(character.cal_RotationSpeed * deltaTime);
+        current = Slerp(current, current * AngleAxis(yaw, Axis::up), share);
+        yaw -= yaw * share;
     }
 }
 

@@ -52,13 +52,13 @@ bool MSkillBasicAbility::CanActiveInternal() const {
 void MSkillBasicAbility::SetCustomActive(bool value) {
     if (value) {
         ++cacheActiveCount;
-        cacheActiveTime = Time::Unscaled();
+        cacheActiveTime = Time::Now();
     }
     AMCharacterSkillAbility::SetCustomActive(value);
 }
 
 bool MSkillBasicAbility::CacheActivable() const {
-    return cacheActiveCount > 0 && Time::Unscaled() - cacheActiveTime <= cacheActiveDuraction;
+    return cacheActiveCount > 0 && Time::Now() - cacheActiveTime <= cacheActiveDuraction;
 }
 
 void MSkillBasicAbility::Active(int slot) {
@@ -184,7 +184,7 @@ void MSkillBasicAbility::OnAttackCompleted() {
     activePerfectDodge = false;
     // However many presses there were, one at most is carried into the next strike.
     cacheActiveCount = cacheActiveCount > 1 ? 1 : 0;
-    cacheActiveTime = Time::Unscaled();
+    cacheActiveTime = Time::Now();
     if (!TryContinueCombo()) AttackStart();
 
     if (!isActive || !IsShown()) return;

@@ -39,7 +39,8 @@ protected:
     void MCharacter_OnAnimatorMoveRotation_Callback(float deltaTime) override;
 
 private:
-    /// Real seconds for which a buffered press counts.
+    /// Seconds of game time for which a buffered press counts. In real time, the slow motion of a blow would eat into
+    /// it, and a press made just before the blow would expire while the game stood nearly still.
     static constexpr float cacheActiveDuraction = 0.5f;
 
     void ClearChain();

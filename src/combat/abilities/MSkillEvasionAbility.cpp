@@ -11,7 +11,8 @@ namespace {
 constexpr float cos45 = 0.70710677f;
 /// The reaction of a character that is vaulted over.
 constexpr int vaultedReactionId = 100;
-constexpr int framesBetweenDodgeChecks = 10;
+/// Seconds of game time between two searches for a perfect dodge, the first of them counted from the mark.
+constexpr double secondsBetweenDodgeChecks = 1.0 / 6;
 
 }  // namespace
 
@@ -59,6 +60,7 @@ void MSkillEvasionAbility::Active(int slot) {
     canCalMovePosition = false;
     mCharacter->SetupRootMotionUseWithBackup(true, true);
     mCharacter->CharacterAnim().OnAnimExecuteEvent.Add(this, &MSkillEvasionAbility::OnClipEvent);
+    OnEvasionEvent.Raise();
 }
 
 void MSkillEvasionAbility::Deactive(bool forceStop) {
@@ -69,7 +71,7 @@ void MSkillEvasionAbility::Deactive(bool forceStop) {
     mCharacter->ResetRootMotionUseWithBackup();
     mCharacter->SetLayers(LayerState::Normal);
     mCharacter->CharacterAnim().OnAnimExecuteEvent.Remove(this);
-    rxCheckPerfectDodge.Cancel();
+    StopPerfectDodgeSearch();
 }
 
 MSkillEvasionAbility::Direction MSkillEvasionAbility::ChooseDirection() const {
@@ -100,8 +102,7 @@ bool MSkillEvasionAbility::TryVault() {
 void MSkillEvasionAbility::OnClipEvent(const std::string& eventName) {
     if (eventName == eventName_AddEvasion) {
         mCharacter->SetIsEvasion(true);
-        rxCheckPerfectDodge.Cancel();
-        rxCheckPerfectDodge = Start(TCheckPerfectDodge());
+        StartPerfectDodgeSearch();
     } else if (eventName == eventName_RemoveEvasion) {
         mCharacter->SetIsEvasion(false);
     } else if (eventName == eventName_StartMove) {
@@ -125,12 +126,27 @@ void MSkillEvasionAbility::MCharacter_OnAnimatorMovePosition_Callback(float delt
     }
 }
 
-Task<> MSkillEvasionAbility::TCheckPerfectDodge() {
-    const double end = Time::Now() + evasionPerfectDodgeTime;
-    do {
-        for (int frame = 0; frame < framesBetweenDodgeChecks; ++frame) co_await NextFrame();
-        if (Time::Now() >= end) co_return;
-    } while (!IsAttackNear());
+void MSkillEvasionAbility::StartPerfectDodgeSearch() {
+    // The marks come in a physics step, so this is the time of that step.
+    perfectDodgeSearchEnd = Time::Now() + evasionPerfectDodgeTime;
+    nextPerfectDodgeCheck = Time::Now() + secondsBetweenDodgeChecks;
+    mCharacter->OnFixedUpdateAbilities_Callback.Add(this, &MSkillEvasionAbility::CheckPerfectDodge);
+}
+
+void MSkillEvasionAbility::StopPerfectDodgeSearch() {
+    mCharacter->OnFixedUpdateAbilities_Callback.Remove(this, &MSkillEvasionAbility::CheckPerfectDodge);
+}
+
+void MSkillEvasionAbility::CheckPerfectDodge() {
+    // Searched in the physics steps, which come at the same moments of game time at every frame rate: searched in
+    // frames, a slow device would look too late, or never, for an attack that a fast one sees.
+    const double now = Time::Now();
+    if (now >= perfectDodgeSearchEnd) return StopPerfectDodgeSearch();
+    if (now < nextPerfectDodgeCheck - 1e-6) return;
+    nextPerfectDodgeCheck += secondsBetweenDodgeChecks;
+    if (!IsAttackNear()) return;
+    StopPerfectDodgeSearch();
+    OnPerfectDodgeEvent.Raise();
     if (perfectDodgeMMF) perfectDodgeMMF->Play();
 }
 

@@ -25,6 +25,9 @@ public:
     bool CanActiveInternal() const override;
     bool CanDeactiveInternal() const override { return true; }
 
+    /// Raised as a dodge begins, and as it proves perfect.
+    Event<> OnEvasionEvent, OnPerfectDodgeEvent;
+
 protected:
     void MCharacter_OnAnimatorMovePosition_Callback(float deltaTime) override;
 
@@ -43,14 +46,16 @@ private:
     bool TryVault();
     void OnClipEvent(const std::string& eventName);
     void OnUpdateMark(const AnimatorStateInfo& state, const MAnimatorEventTriggerData& mark);
-    Task<> TCheckPerfectDodge();
+    void StartPerfectDodgeSearch();
+    void StopPerfectDodgeSearch();
+    void CheckPerfectDodge();
     bool IsAttackNear();
 
     /// Metres a second, on top of the clip's own travel.
     float evasionSpeed = 1;
     /// Metres ahead within which a forward dodge becomes a vault.
     float evasionToGroundDistance = 1.5f;
-    /// Seconds for which a perfect dodge is looked for, in every tenth frame. Below 0.34, never at 30 frames a second.
+    /// Seconds of game time for which a perfect dodge is looked for, once every sixth of a second. Shorter, never.
     float evasionPerfectDodgeTime = 0.25f;
     float evasionPerfectDodgeDistance = 1.5f;
     TriggerQuery evasionQueryTriggerInteraction = TriggerQuery::Ignore;
@@ -61,7 +66,8 @@ private:
     Vec3 startForward{0}, startLeft{0}, startMovement{0};
     std::array<RayHit, 2> characterHits;
     std::array<Ref<Collider>, 3> perfectDodgeColliders;
-    Job rxCheckPerfectDodge;
+    /// Game time at which the running search ends, and that of its next look.
+    double perfectDodgeSearchEnd = 0, nextPerfectDodgeCheck = 0;
 };
 
 }  // namespace MCharacterController

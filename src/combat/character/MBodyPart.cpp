@@ -5,11 +5,11 @@
 namespace MCharacterController {
 
 MBodyPart::MBodyPart(HumanBone bone)
-    : mBodyType(MBodyType::Human), bodyPart(EnumName(bone)), bodyPartId(NameHash(bodyPart)) {}
+    : mBodyType(MBodyType::Human), bodyPart(EnumName(bone)), bodyPartId(IdOfName(bodyPart)) {}
 
 void MBodyPart::ReadJson(const Json& json, Reader&) {
     bodyPart = json.AsString();
-    bodyPartId = NameHash(bodyPart);
+    bodyPartId = IdOfName(bodyPart);
     mBodyType = ParseEnum<HumanBone>(bodyPart) ? MBodyType::Human : MBodyType::Generic;
 }
 

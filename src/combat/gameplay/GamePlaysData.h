@@ -13,6 +13,12 @@ public:
     }
     static Ref<GamePlaysData> Instance();
 
+    void TakeFallback(const std::shared_ptr<IData>& other) override {
+        if (const auto* copy = dynamic_cast<const GamePlaysData*>(other.get()))
+            gamePlayDatas.TakeFallback(copy->gamePlayDatas);
+    }
+    bool HasLostPart() const override { return gamePlayDatas.IsPartLost(); }
+
     /// Null when there is none, and for one that cannot be read as a `T`, which is logged.
     template <class T>
     std::shared_ptr<T> GetIngredientGamePlayData(const std::string& key) {

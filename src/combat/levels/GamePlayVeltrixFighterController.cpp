@@ -2,6 +2,7 @@
 
 #include "combat/levels/LevelController.h"
 #include "combat/player/MPlayerController.h"
+#include "engine/data/Reader.h"
 #include "engine/scene/Templates.h"
 
 namespace GamePlays::VeltrixFighter {
@@ -79,7 +80,9 @@ Task<bool> GamePlayVeltrixFighterController::CreateLevelAsync(int levelIndex) {
         levelController = assetAddressLevelObj->Require<LevelController>();
         co_return levelController->CreateLevel(levelIndex);
     } catch (const std::exception& error) {
-        Log::Exception(error);
+        // A broken template is not a fault of the code: its text names the file and the place, and the home menu
+        // tells the player.
+        dynamic_cast<const ReadError*>(&error) ? Log::Error("{}", error.what()) : Log::Exception(error);
         co_return false;
     }
 }

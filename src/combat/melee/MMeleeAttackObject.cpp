@@ -99,7 +99,9 @@ Vec3 MMeleeAttackObject::CalculationHitPoint(MMeleeHitBox& hitBox, const Collide
 }
 
 bool MMeleeAttackObject::ApplyDamage(MMeleeHitBox& hitBox, Collider& other, MDamage& damage) {
-    damage.damageValue = float(RoundToInt((damageModifier + damage.damageValue) * hitBox.damagePercentage / 100));
+    // The box's fraction is taken first, in single precision: 30 percent of 5 comes to a little under 1.5, and so 1.
+    const float share = (damageModifier + damage.damageValue) * (hitBox.damagePercentage * 0.01f);
+    damage.damageValue = float(RoundToInt(share));
     MMeleeExtension::ApplyDamage(other.Owner(), damage, mMeleeManager ? mMeleeManager->MMeleeFighter().Get() : nullptr);
     if (damage.result_HitPass && damage.damageValue > 0) OnPassDamageEvent.Raise(damage);
     return damage.result_Hit;

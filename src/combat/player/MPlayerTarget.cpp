@@ -6,7 +6,7 @@ namespace MCharacterController {
 
 void MPlayerTarget::Describe(Type<MPlayerTarget>& type) {
     type.Base<MCharacterTarget>()
-        .Field("searchSkipFrame", &MPlayerTarget::searchSkipFrame)
+        .Field("searchInterval", &MPlayerTarget::searchInterval)
         .Field("defaultSearchTargetType", &MPlayerTarget::defaultSearchTargetType)
         .Field("defaultSearchDistanceClamp", &MPlayerTarget::defaultSearchDistanceClamp)
         .Field("defaultSearchAngleClamp", &MPlayerTarget::defaultSearchAngleClamp);
@@ -28,12 +28,13 @@ bool MPlayerTarget::TrySearchTarget(Vec3 cPos, Vec3 cLookDir, Ref<MCharacter>& f
 }
 
 void MPlayerTarget::Search() {
+    // Not while his control is off: then he stands in the preview of the next level, on the home menu, and a search
+    // would outline an enemy who is not being fought. Each level's set-up clears his target, and the fight and its
+    // end screens keep his control on, so a target that has died is still let go.
     if (targetLock || !mCharacter->control_Active) return;
-    if (currentSearchSkillFrame > 0) {
-        --currentSearchSkillFrame;
-        return;
-    }
-    currentSearchSkillFrame = searchSkipFrame;
+    if (Time::Now() < nextSearchTime) return;
+    // Less a little, or rounding would let a search wait for one more frame than its neighbours.
+    nextSearchTime = Time::Now() + searchInterval - 1e-6;
 
     Ref<MCharacter> found;
     const auto search = [&](Vec3 direction, SearchTargetType rule, Vec2 angles, Vec2 distances) {

@@ -13,9 +13,11 @@ public:
     bool TrySearchTarget(Vec3 cPos, Vec3 cLookDir, Ref<MCharacter>& found, SearchTargetType searchTargetType,
                          float minFieldAngle, float maxFieldAngle, float minFieldDis, float maxFieldDis) override;
 
-    /// Frames between two searches, and those of them still to come.
-    int searchSkipFrame = 10;
-    int currentSearchSkillFrame = 0;
+    /// Seconds of game time between two searches; 0 searches in every frame. Counted in frames, a slow device would
+    /// hold on to a stale target for a second. The default is one frame in eleven at 60 frames a second.
+    float searchInterval = 11.0f / 60;
+    /// Game time of the next search.
+    double nextSearchTime = 0;
     SearchTargetType defaultSearchTargetType = SearchTargetType::Dot;
     /// The rule of the last search that found somebody.
     SearchTargetType currentSearchTargetType = SearchTargetType::Dot;

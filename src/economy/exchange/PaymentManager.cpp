@@ -31,16 +31,19 @@ bool PaymentManager::CanPurchases(const ExchangeInfos& lines) {
 bool PaymentManager::Purchase(std::string_view source, bool checkConditional, bool updateDisplay, ExchangeInfos lines) {
     if (!GameFoundationManager::CheckStarted() || (checkConditional && !CanPurchases(lines))) return false;
     const std::string change = fmt::format("Payment_{}", NamedSource(source));
+    bool isPaid = true;
     for (const ExchangeInfo& line : lines) {
         if (line.exchangeType == ExchangeType::Currency) {
-            WalletData::Instance()->TryDecreaseWalletBalanceValue(change, line.currencyIdentity, line.amount,
-                                                                  updateDisplay);
+            isPaid &= WalletData::Instance()->TryDecreaseWalletBalanceValue(change, line.currencyIdentity, line.amount,
+                                                                            updateDisplay);
         } else if (line.exchangeType == ExchangeType::Item) {
-            InventoryData::Instance()->TryRemoveItem(change, line.itemIdentity, line.amount, updateDisplay);
+            isPaid &= InventoryData::Instance()->TryRemoveItem(change, line.itemIdentity, line.amount, updateDisplay);
         }
     }
     OnPurchase.Raise(NamedSource(source), lines);
-    return true;
+    // After the check every line can be paid, so a line that was not is a fault of the wallet or the inventory.
+    if (checkConditional && !isPaid) Log::Error("{}: a line that passed the check was not paid", change);
+    return isPaid || !checkConditional;
 }
 
 }  // namespace MySystem::GameCoreSys::GameFoundation::Payment

@@ -4,24 +4,12 @@
 
 namespace MySystem::GameCoreSys::GameFoundation {
 
-namespace {
-
-/// A part that is damaged is logged and left empty, and does not take the other with it.
-template <class Part>
-void DescribePart(Type<GameFoundationData>& type, const char* name, std::shared_ptr<Part> GameFoundationData::*part) {
-    type.Property(
-        name, [part](const GameFoundationData& data) { return ToJson(data.*part); },
-        [part, name](GameFoundationData& data, const Json& json) {
-            Guarded([&] { FromJson(data.*part, json, name, Reader::Rules::Record); });
-        });
-}
-
-}  // namespace
-
 void GameFoundationData::Describe(Type<GameFoundationData>& type) {
-    type.Base<IData>();
-    DescribePart(type, "WalletData", &GameFoundationData::walletData);
-    DescribePart(type, "InventoryData", &GameFoundationData::inventoryData);
+    // A part that cannot be read fails the whole record, which is then taken from the other copy if that one is whole:
+    // a wallet started afresh beside the inventory would lose the player's cash.
+    type.Base<IData>()
+        .Field("WalletData", &GameFoundationData::walletData)
+        .Field("InventoryData", &GameFoundationData::inventoryData);
 }
 
 Ref<GameFoundationData> GameFoundationData::Instance() {

@@ -154,6 +154,10 @@ std::partial_ordering Property::operator<=>(const Property& right) const {
     return AsDouble() <=> right.AsDouble();
 }
 
+void Property::ReleaseAsset() const {
+    if (!assetReference.empty()) Assets::Release(assetReference);
+}
+
 std::optional<std::string> Property::KeyOfSingleLoad() const {
     const std::string address = AsAddressString();
     if (const auto& hook = AppLocal<LoadHooks>().loadAssetAsyncUT) {

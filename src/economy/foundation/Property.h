@@ -128,6 +128,10 @@ public:
         }(AsAddressableLoadAsync<T>(), std::move(callback)));
     }
 
+    /// Lets go of the asset that the asset reference has loaded, so that those who hold it are the last to. Nothing
+    /// without a reference.
+    void ReleaseAsset() const;
+
     /// The asset at the address or, where that is a folder, all in it, with a callback for each.
     template <class T>
     ListLoad<T> AsAssetAddressLoadAsync(Callback<T> callback) const {

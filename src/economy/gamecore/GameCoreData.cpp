@@ -18,3 +18,11 @@ void GameCoreData::Initialize() {
 }
 
 }  // namespace MySystem::GameCoreSys
+
+namespace MySystem::GameCoreSys {
+
+void GameCoreData::TakeFallback(const std::shared_ptr<IData>& other) {
+    if (const auto* copy = dynamic_cast<const GameCoreData*>(other.get())) coreDatas.TakeFallback(copy->coreDatas);
+}
+
+}  // namespace MySystem::GameCoreSys

@@ -12,6 +12,8 @@ public:
     static Ref<GameCoreData> Instance();
 
     void Initialize() override;
+    void TakeFallback(const std::shared_ptr<IData>& other) override;
+    bool HasLostPart() const override { return coreDatas.IsPartLost(); }
 
     /// Empty for a missing key, and for an entry that cannot be a `T`, which is logged.
     template <class T>

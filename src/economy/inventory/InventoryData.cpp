@@ -1,5 +1,7 @@
 #include "economy/inventory/InventoryData.h"
 
+#include <algorithm>
+
 #include "economy/inventory/InventoryManager.h"
 #include "engine/math/Random.h"
 #include "framework/core/Saturating.h"
@@ -110,9 +112,10 @@ bool InventoryData::TryRemoveItem(std::string_view source, const ItemInfoAsset& 
         return true;
     }
 
-    if (stacks.empty()) return false;
-    if (!info.autoCreateWhenFull) stacks.resize(1);
-    if ((info.autoCreateWhenFull ? GetQuantity(info) : GetQuantity(stacks.front())) < amount) return false;
+    // A purchase is checked against all the stacks together, so all of them pay. One that fills stack after stack
+    // empties the newest first; otherwise the first stack, the one that is filled, pays first.
+    if (stacks.empty() || GetQuantity(info) < amount) return false;
+    if (!info.autoCreateWhenFull) std::ranges::reverse(stacks);
     do {
         const Stack stack = stacks.back();
         stacks.pop_back();

@@ -3,16 +3,28 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "economy/wallet/WalletBalanceData.h"
 #include "framework/data/IData.h"
 
 namespace MySystem::GameCoreSys::GameFoundation::Wallet {
 
-/// Picks a balance: the entry itself, or its currency in any form.
+/// Picks a balance: the entry itself, or its currency in any form. A name is hashed as it stands, so that even the
+/// empty one picks the entry of its hash.
 struct BalanceKey {
     BalanceKey(std::shared_ptr<WalletBalanceData> entry) : entry(std::move(entry)) {}
-    BalanceKey(const std::convertible_to<CurrencyKey> auto& currency) : id(CurrencyKey(currency).Id()) {}
+    BalanceKey(std::string_view name) : id(NameHash(name)) {}
+    BalanceKey(const std::string& name) : BalanceKey(std::string_view(name)) {}
+    /// A null pointer names nothing.
+    BalanceKey(const char* name) {
+        if (name) id = NameHash(name);
+    }
+    template <class Currency>
+        requires std::convertible_to<const Currency&, CurrencyKey> &&
+                 (!std::convertible_to<const Currency&, std::string_view>)
+    BalanceKey(const Currency& currency) : id(CurrencyKey(currency).Id()) {}
 
     std::shared_ptr<WalletBalanceData> entry;
     std::optional<int> id;

@@ -58,9 +58,10 @@ void AudioManager::OnFocus(bool hasFocus) {
         mixer.Mute_Volume(AudioGroupType::Master);
         return;
     }
+    // The buses play on under a Master that is switched off, which stays silent until the player switches it on.
+    AudioLightweightManager::Instance()->Resume_AllBus();
     const auto master = AudioSettingData::Instance()->GetAudioGroupSettingData(AudioGroupType::Master);
     if (!master || !master->enable) return;
-    AudioLightweightManager::Instance()->Resume_AllBus();
     // As many seconds as the volume, so that it rises at the same pace whatever the volume. They are real ones, or a
     // game that comes back under its pause menu would stay silent.
     mixer.Fade(AudioGroupType::Master, 0, master->volume, master->volume, true);

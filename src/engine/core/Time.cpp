@@ -29,8 +29,9 @@ void Time::SetScale(float scale) {
     state.scale = scale;
 }
 
-void Time::SetSlowMotion(float factor) {
+void Time::SetSlowMotion(float factor, double realSeconds) {
     state.slowMotion = Clamp01(factor);
+    state.slowMotionLeft = realSeconds > 0 ? realSeconds : 0;
 }
 
 void Time::SetStep(float seconds) {
@@ -43,7 +44,12 @@ float Time::StepBlend() {
 }
 
 void Time::BeginFrame(double realSeconds) {
-    const double scaledSeconds = std::min(realSeconds, longestFrame) * state.scale * state.slowMotion;
+    double speed = state.slowMotion;
+    if (state.slowMotionLeft < realSeconds) {
+        speed = (state.slowMotionLeft * state.slowMotion + realSeconds - state.slowMotionLeft) / realSeconds;
+    }
+    if (state.scale > 0) state.slowMotionLeft = std::max(state.slowMotionLeft - realSeconds, 0.0);
+    const double scaledSeconds = std::min(realSeconds, longestFrame) * state.scale * speed;
     state.delta = static_cast<float>(scaledSeconds);
     state.unscaledDelta = static_cast<float>(realSeconds);
     state.scaled += scaledSeconds;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "engine/math/DateTime.h"
@@ -35,9 +36,10 @@ public:
     static float Scale() { return state.scale; }
     /// Takes effect from the next frame. A negative or non-finite scale throws.
     static void SetScale(float scale);
-    /// A second factor on scaled time, 0..1, for effects. `Scale` does not show it, so a pause cannot take it for the
-    /// game's own speed.
-    static void SetSlowMotion(float factor);
+    /// A second factor on scaled time, 0..1, for effects, which holds for `realSeconds` from the next frame on. A frame
+    /// that outlasts it is slowed for that part of it only, so that a slow device does not stretch it to a whole frame.
+    /// While the scale is 0 it waits. `Scale` does not show it, so a pause cannot take it for the game's own speed.
+    static void SetSlowMotion(float factor, double realSeconds = std::numeric_limits<double>::infinity());
 
     /// The length of a physics step, in scaled time.
     static float Step() { return static_cast<float>(state.step); }
@@ -54,6 +56,7 @@ private:
 
     struct State {
         double scaled = 0, unscaled = 0, stepped = 0, step = 0.02;
+        double slowMotionLeft = std::numeric_limits<double>::infinity();
         float delta = 0, unscaledDelta = 0, scale = 1, slowMotion = 1;
         int64_t frames = 0, steps = 0;
         bool inStep = false;

@@ -131,7 +131,7 @@ struct Codec<std::vector<T, Allocator>> {
         if (reader.IsContent() || json.IsNull()) list.clear();
         if (json.IsNull()) return;
         const Json::Array& items = json.AsArray();
-        for (size_t i = 0; i < items.size(); ++i) {
+        for (size_t i = 0; i < items.size() && reader.TakeItem(); ++i) {
             T item{};
             reader.Within(i, [&] { ReadValue(item, items[i], reader); });
             list.push_back(std::move(item));
@@ -168,6 +168,7 @@ struct Codec<Map> {
         if (reader.IsContent() || json.IsNull()) map.clear();
         if (json.IsNull()) return;
         for (const auto& member : json.AsObject()) {
+            if (!reader.TakeItem()) break;
             reader.Within(member.first, [&] {
                 Key key{};
                 ReadValue(key, std::is_integral_v<Key> ? Json::Parse(member.first) : Json(member.first), reader);

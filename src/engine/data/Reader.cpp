@@ -2,6 +2,16 @@
 
 namespace Engine {
 
+void Reader::NoteLoss(std::string_view what) {
+    if (losses++ == 0) firstLoss = Error(what).what();
+}
+
+bool Reader::TakeItem() {
+    if (IsContent() || items < recordItems) return ++items, true;
+    NoteLoss(fmt::format("more than {} items", recordItems));
+    return false;
+}
+
 ReadError Reader::Error(std::string_view reason) const {
     std::string place;
     for (const auto& step : path) {

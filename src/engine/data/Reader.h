@@ -34,6 +34,16 @@ public:
     bool IsContent() const { return rules == Rules::Content; }
     const std::string& Source() const { return source; }
 
+    /// What a record's read has passed over or cut short, with the first place. A record that loses nothing reads
+    /// back exactly as it was written.
+    size_t Losses() const { return losses; }
+    const std::string& FirstLoss() const { return firstLoss; }
+    void NoteLoss(std::string_view what);
+    /// False, and noted as a loss, once a record has filled this many list and map items: so a few bytes of saved
+    /// text cannot grow into a record too large to save.
+    bool TakeItem();
+    static constexpr size_t recordItems = 16'384;
+
     /// Runs `read` one member or index further in, and gives any exception from it that place.
     template <class Read>
     void Within(std::variant<std::string_view, size_t> step, Read&& read) {
@@ -61,6 +71,8 @@ private:
 
     std::string source;
     Rules rules;
+    size_t losses = 0, items = 0;
+    std::string firstLoss;
     std::vector<std::variant<std::string_view, size_t>> path;
 };
 

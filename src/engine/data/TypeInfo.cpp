@@ -31,6 +31,8 @@ void TypeInfo::Read(void* object, const Json& json, Reader& reader, std::string_
             reader.Within(key, [&] { found.entry->field->Read(found.object, member.second, reader); });
         } else if (reader.IsContent() && (key != ignored || key.empty())) {
             throw EngineError("{} has no field \"{}\"", name, key);
+        } else if (!reader.IsContent()) {
+            reader.NoteLoss(fmt::format("{} has no field \"{}\"", name, key));
         }
     }
     if (onLoaded) onLoaded(object);

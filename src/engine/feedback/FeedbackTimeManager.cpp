@@ -1,5 +1,7 @@
 #include "engine/feedback/FeedbackTimeManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 
 namespace Engine {
@@ -25,13 +27,14 @@ void FeedbackTimeManager::OnDisable() {
 
 void FeedbackTimeManager::OnAfterFrame() {
     if (running.empty() || isFrozen) return;
-    std::erase_if(running, [](const SlowMotion& motion) { return motion.secondsLeft <= 0; });
-    float slowest = 1;
+    // The frame that has ended was slowed by those that had begun before it; the others begin with the next.
     for (SlowMotion& motion : running) {
-        slowest = std::min(slowest, motion.speed);
-        motion.secondsLeft -= Time::UnscaledDelta();
+        if (motion.hasBegun) motion.secondsLeft -= Time::UnscaledDelta();
+        motion.hasBegun = true;
     }
-    Time::SetSlowMotion(slowest);
+    std::erase_if(running, [](const SlowMotion& motion) { return motion.secondsLeft <= 0; });
+    const auto slowest = std::ranges::min_element(running, {}, &SlowMotion::speed);
+    slowest == running.end() ? Time::SetSlowMotion(1) : Time::SetSlowMotion(slowest->speed, slowest->secondsLeft);
 }
 
 }  // namespace Engine

@@ -28,6 +28,7 @@ private:
     struct SlowMotion {
         float speed;
         float secondsLeft;
+        bool hasBegun = false;
     };
 
     void OnAfterFrame() override;

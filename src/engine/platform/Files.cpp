@@ -1,9 +1,11 @@
 #include "engine/platform/Files.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 
 #include <fcntl.h>
+#include <fmt/chrono.h>
 #include <unistd.h>
 
 #include "engine/core/AppLocal.h"
@@ -40,7 +42,36 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
+/// A name in "set-aside" that nothing holds yet, such as "GameCoreData.data.20261229T162403.123Z".
+std::filesystem::path SetAsideName(const std::filesystem::path& file) {
+    const std::filesystem::path folder = absolute(file).parent_path() / "set-aside";
+    std::error_code error;
+    create_directories(folder, error);
+    if (error) throw EngineError("Cannot create {}: {}", folder.string(), error.message());
+    const auto now = std::chrono::system_clock::now();
+    const auto seconds = std::chrono::time_point_cast<std::chrono::seconds>(now);
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(now - seconds).count();
+    const std::string stem = fmt::format("{}.{:%Y%m%dT%H%M%S}.{:03}Z", file.filename().string(), seconds, milliseconds);
+    for (int number = 1;; ++number) {
+        std::filesystem::path name = folder / (number == 1 ? stem : fmt::format("{}-{}", stem, number));
+        if (!Exists(name)) return name;
+    }
+}
+
 }  // namespace
+
+std::filesystem::path SetAside(const std::filesystem::path& file) {
+    const std::filesystem::path name = SetAsideName(file);
+    if (std::rename(file.c_str(), name.c_str()) != 0)
+        throw EngineError("Cannot set {} aside: {}", file.string(), LastReason());
+    return name;
+}
+
+std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view bytes) {
+    const std::filesystem::path name = SetAsideName(file);
+    Write(name, bytes);
+    return name;
+}
 
 bool Exists(const std::filesystem::path& file) {
     std::error_code ignored;

@@ -15,6 +15,11 @@ std::string Read(const std::filesystem::path& file);
 /// Replaces the file whole or not at all, whenever the process or the power fails. Creates its folder.
 void Write(const std::filesystem::path& file, std::string_view bytes);
 
+/// Moves a file into the folder "set-aside" beside it, or writes `bytes` there under the file's name, adding the UTC
+/// time and, if need be, a number: so a file set aside never replaces another. Returns the new path, or throws.
+std::filesystem::path SetAside(const std::filesystem::path& file);
+std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view bytes);
+
 enum class WriteStep { CreateFolder, Open, Write, Sync, Close, Rename, SyncFolder };
 
 /// Asked before each step of every write until the application ends; true makes that step fail.

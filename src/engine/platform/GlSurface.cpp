@@ -21,6 +21,8 @@ bool FellBackOnBlindDriver() {
 GlSurface::Video::Video(Kind kind) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // A click that brings the window to the front is meant for what it lands on, too.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     const bool started = SDL_VideoInit(kind == Kind::OffScreen ? "offscreen" : nullptr) == 0;
     if (!started || (kind == Kind::OnScreen && FellBackOnBlindDriver())) {
         SDL_VideoQuit();

@@ -5,6 +5,7 @@
 
 #include <SDL_error.h>
 #include <SDL_misc.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -23,6 +24,8 @@ Host Host::Detect() {
     const std::filesystem::path programs = std::filesystem::canonical("/proc/self/exe").parent_path();
     Host host;
     host.version = PROJECT_VERSION;
+    host.isDevelopmentBuild = DEVELOPMENT_BUILD;
+    host.isDeveloperConsoleVisible = isatty(STDERR_FILENO) == 1;
     host.dataFolder = UserDataFolder() / "veltrix-fighter";
     host.contentFolder = (programs / CONTENT_FROM_PROGRAMS).lexically_normal();
     host.bakedFolder = programs.parent_path() / "baked";

@@ -23,7 +23,10 @@ struct Host {
 
     Platform platform = Platform::Desktop;
     bool isEditor = false;
+    /// Built for the game's own developers.
     bool isDevelopmentBuild = false;
+    /// The log is there to be read as it is written: standard error is a terminal.
+    bool isDeveloperConsoleVisible = false;
     std::string applicationId = "com.veltrix.fighter";
     std::string version;
     /// Says nothing about the real machine.

@@ -15,12 +15,20 @@ namespace {
 struct Store {
     Store() {
         if (!Files::Exists(file)) return;
+        std::string text;
         try {
-            values = Json::Parse(Files::Read(file)).AsObject();
+            text = Files::Read(file);
         } catch (const EngineError& error) {
-            Log::Error("{} is damaged and is set aside: {}", file.string(), error.what());
-            std::error_code ignored;
-            rename(file, file.string() + ".damaged", ignored);
+            // It may hold everything yet, and be readable again at the next launch.
+            Log::Error("{} cannot be read, and is not written this time: {}", file.string(), error.what());
+            isUnread = true;
+            return;
+        }
+        try {
+            values = Json::Parse(text).AsObject();
+        } catch (const EngineError& error) {
+            Log::Error("{} is damaged: {}", file.string(), error.what());
+            Guarded([&] { Log::Error("It is set aside as {}", Files::SetAside(file).string()); });
         }
     }
 
@@ -28,6 +36,7 @@ struct Store {
     std::mutex mutex;
     Json::Members values;
     bool isChanged = false;
+    bool isUnread = false;
 };
 
 Json Get(std::string_view key) {
@@ -46,6 +55,12 @@ void Set(std::string_view key, Json value) {
 }
 
 }  // namespace
+
+bool IsWritten() {
+    Store& store = AppLocal<Store>();
+    const std::lock_guard lock(store.mutex);
+    return !store.isUnread;
+}
 
 bool Has(std::string_view key) {
     return !Get(key).IsNull();
@@ -85,7 +100,7 @@ void Remove(std::string_view key) {
 void Flush() {
     Store& store = AppLocal<Store>();
     const std::lock_guard lock(store.mutex);
-    if (!store.isChanged) return;
+    if (!store.isChanged || store.isUnread) return;
     Files::Write(store.file, Json(store.values).ToIndentedText());
     store.isChanged = false;
 }

@@ -7,6 +7,9 @@
 /// another type, it gives the fallback.
 namespace Engine::Preferences {
 
+/// False when the file is there but could not be read: it then reads as empty, and is left as it is.
+bool IsWritten();
+
 bool Has(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
@@ -17,7 +20,8 @@ void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void Remove(std::string_view key);
 
-/// Writes the changes to disk, or throws `EngineError`. The application does it too when it ends.
+/// Writes the changes to disk, or throws `EngineError`. The application does it too when it ends. A file that could
+/// not be read is not written over. A damaged one is set aside (`Files::SetAside`).
 void Flush();
 
 }  // namespace Engine::Preferences

@@ -79,8 +79,12 @@ Viewpoint Camera::CurrentView() const {
     return view;
 }
 
+Ref<SceneObject> Camera::Followed() const {
+    return live ? live->follow : nullptr;
+}
+
 std::optional<Vec3> Camera::Subject() const {
-    if (!live || !live->follow) return std::nullopt;
+    if (!Followed()) return std::nullopt;
     return live->follow->DrawPosition();
 }
 

@@ -23,7 +23,8 @@ public:
     /// With the shake, which the object's own rotation lacks.
     Viewpoint CurrentView() const;
     Mat4 Projection(float aspect) const;
-    /// Where the object is that the live virtual camera follows.
+    /// The object that the live virtual camera follows, and where it is.
+    Ref<SceneObject> Followed() const;
     std::optional<Vec3> Subject() const;
 
     /// Degrees from the bottom of the picture to its top.

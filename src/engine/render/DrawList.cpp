@@ -18,7 +18,7 @@ Bounds InAnyPose(const Bounds& rest) {
 
 }  // namespace
 
-void DrawList::Gather(Vec3 eye, float clearance) {
+void DrawList::Gather(Vec3 eye, float clearance, const SceneObject* subject) {
     std::erase_if(uploaded, [](const auto& entry) { return entry.first.expired(); });
     items.clear();
     for (ModelRenderer* renderer : ModelRenderer::All()) {
@@ -33,7 +33,9 @@ void DrawList::Gather(Vec3 eye, float clearance) {
             Bounds bounds = piece.bounds.Transformed(toWorld);
             const float distanceSquared = bounds.DistanceSquared(eye);
             if (model->IsSkinned()) {
-                if (distanceSquared < clearance * clearance) continue;
+                // What the camera follows stays in the picture until the eye is inside its box.
+                const bool isSubject = &renderer->Owner().Root() == subject;
+                if (isSubject ? distanceSquared == 0 : distanceSquared < clearance * clearance) continue;
                 bounds = InAnyPose(bounds);
             }
             items.push_back({renderer, model.get(), &buffers, &piece, toWorld, bounds, distanceSquared});

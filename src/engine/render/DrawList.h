@@ -10,6 +10,7 @@
 namespace Engine {
 
 class ModelRenderer;
+class SceneObject;
 class Shader;
 
 /// One piece of one renderer's model, placed for this frame.
@@ -32,8 +33,8 @@ public:
         int triangles = 0;
     };
 
-    /// Leaves out the characters within `clearance` metres of the eye.
-    void Gather(Vec3 eye, float clearance);
+    /// Leaves out the characters within `clearance` metres of the eye; those below `subject` only with the eye inside.
+    void Gather(Vec3 eye, float clearance, const SceneObject* subject = nullptr);
     /// From near to far.
     const std::vector<DrawItem>& Items() const { return items; }
 

@@ -77,7 +77,8 @@ void Renderer::DrawWorld(const Camera& camera, Framebuffer& screen) {
     const float aspect = float(screen.Size().x) / float(screen.Size().y);
 
     Animator::PoseAllForDrawing();
-    drawList.Gather(view.position, camera.hideCharactersWithin);
+    const Ref<SceneObject> followed = camera.Followed();
+    drawList.Gather(view.position, camera.hideCharactersWithin, followed ? &followed->Root() : nullptr);
     FrameUniforms uniforms(view, camera.Projection(aspect), sky);
     if (const auto subject = camera.Subject()) uniforms.subject = Vec4(*subject, camera.sightRadius);
     frustum = Frustum(uniforms.viewProjection);
@@ -94,6 +95,7 @@ void Renderer::DrawWorld(const Camera& camera, Framebuffer& screen) {
 
     ownPicture.Resize(PictureSize(quality), quality.samples);
     picture = ownPicture.Size() == screen.Size() && quality.samples <= 1 ? &screen : &ownPicture;
+    LookForSubject(camera, uniforms.viewProjection, view.position);
     Clear(*picture);
     RunPassesBefore(PassEvent::afterOpaques);
     DrawOpaques();
@@ -152,7 +154,9 @@ void Renderer::DrawOutlines(float fieldOfView) {
     for (const Outline* outline : Outline::All()) {
         for (const DrawItem& item : drawList.Items()) {
             if (std::ranges::count(outline->renderers, item.renderer, &Ref<ModelRenderer>::Get) == 0) continue;
-            Shader& shader = UseShader("shaders/outline.glsl", item);
+            const bool faded = MayHideSubject(item);
+            Shader& shader = UseShader("shaders/outline.glsl", item, faded);
+            if (faded) SetFading(shader);
             shader.Set("swell", outline->width / 1000 * heightPerMetre);
             shader.Set("lineColor", outline->color.Rgba());
             drawList.Draw(item, shader);
@@ -170,7 +174,9 @@ void Renderer::DrawFromBack(const Filter& filter) {
 
 void Renderer::DrawLit(const DrawItem& item) {
     const ModelRenderer& renderer = *item.renderer;
-    Shader& shader = UseShader(renderer.shader.empty() ? "shaders/lit.glsl" : renderer.shader.c_str(), item);
+    const bool faded = MayHideSubject(item);
+    Shader& shader = UseShader(renderer.shader.empty() ? "shaders/lit.glsl" : renderer.shader.c_str(), item, faded);
+    if (faded) SetFading(shader);
     shader.Set("tint", ToLinear(renderer.tint));
     shader.Set("flash", renderer.CurrentFlash().Rgba());
     shader.Set("rimShare", renderer.rim);
@@ -199,18 +205,74 @@ void Renderer::RunPassesBefore(int event) {
     while (passesRun < passes.size() && passes[passesRun]->When() < event) passes[passesRun++]->Execute(*this);
 }
 
-Shader& Renderer::UseShader(std::string_view key, const DrawItem& item) {
+Shader& Renderer::UseShader(std::string_view key, const DrawItem& item, bool faded) {
     const bool skinned = item.model->IsSkinned();
-    const std::tuple variant(key, skinned, item.piece->isSheer, shadows);
+    const std::tuple variant(key, skinned, item.piece->isSheer, faded, shadows);
     auto found = shaders.find(variant);
     if (found == shaders.end()) {
         const std::string defines =
-            fmt::format("#define SHADOW_TAPS {}\n{}{}", int(shadows), skinned ? "#define SKINNED\n" : "",
-                        item.piece->isSheer ? "#define SHEER\n" : "");
+            fmt::format("#define SHADOW_TAPS {}\n{}{}{}", int(shadows), skinned ? "#define SKINNED\n" : "",
+                        item.piece->isSheer ? "#define SHEER\n" : "", faded ? "#define FADED\n" : "");
         found = shaders.emplace(variant, Shader(std::string(key), defines)).first;
     }
     found->second.Use();
     return found->second;
+}
+
+void Renderer::LookForSubject(const Camera& camera, const Mat4& viewProjection, Vec3 eye) {
+    sight.reset();
+    const Ref<SceneObject> followed = camera.Followed();
+    if (!followed) return;
+    // The subject is the figure that the followed object belongs to, as it stands at rest.
+    const SceneObject& subject = followed->Root();
+    std::optional<Bounds> figure;
+    for (const DrawItem& item : drawList.Items()) {
+        if (&item.renderer->Owner().Root() != &subject) continue;
+        const Bounds bounds = item.model->bounds.Transformed(item.toWorld);
+        if (!figure) figure = bounds;
+        figure->Include(bounds.min);
+        figure->Include(bounds.max);
+    }
+    if (!figure) figure = Bounds::FromCenter(followed->DrawPosition(), Vec3(0.6f));
+
+    Vec3 low(1), high(-1);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 place(corner & 1 ? figure->max.x : figure->min.x, corner & 2 ? figure->max.y : figure->min.y,
+                         corner & 4 ? figure->max.z : figure->min.z);
+        const Vec4 clip = viewProjection * Vec4(place, 1);
+        // With the eye inside the figure or right against it, nothing stands in between.
+        if (clip.w < camera.nearPlane) return;
+        const Vec3 device = Vec3(clip) / clip.w;
+        low = glm::min(low, device);
+        high = glm::max(high, device);
+    }
+    // A little wider and higher than the figure, but not lower, where the ground it stands on would thin out.
+    const Vec2 margin = (Vec2(high) - Vec2(low)) * Vec2(0.2f, 0.1f);
+    low.x -= margin.x;
+    high += Vec3(margin, 0);
+    if (glm::any(glm::lessThan(Vec2(high), Vec2(-1))) || glm::any(glm::greaterThan(Vec2(low), Vec2(1)))) return;
+
+    // The frustum through that window tells which items may come in front of the figure.
+    Mat4 window(1);
+    window[0][0] = 2 / (high.x - low.x);
+    window[1][1] = 2 / (high.y - low.y);
+    window[3][0] = -(high.x + low.x) / (high.x - low.x);
+    window[3][1] = -(high.y + low.y) / (high.y - low.y);
+    const Vec2 pixels(picture->Size());
+    sight = Sight{
+        Frustum(window * viewProjection), &subject, LengthSquared(figure->Center() - eye),
+        Vec4((Vec2(low) + Vec2(high)) * 0.25f * pixels + pixels * 0.5f, (Vec2(high) - Vec2(low)) * 0.25f * pixels),
+        low.z * 0.5f + 0.5f};
+}
+
+bool Renderer::MayHideSubject(const DrawItem& item) const {
+    return sight && item.distanceSquared < sight->distanceSquared && sight->frustum.Sees(item.bounds) &&
+           &item.renderer->Owner().Root() != sight->subject;
+}
+
+void Renderer::SetFading(Shader& shader) const {
+    shader.Set("fadeWindow", sight->window);
+    shader.Set("fadeDepth", sight->depth);
 }
 
 void Renderer::UploadUniforms(const FrameUniforms& uniforms) {

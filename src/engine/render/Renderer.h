@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -39,7 +40,12 @@ private:
     void RunPassesBefore(int event);
 
     /// Chooses the variant that suits the item and the frame's shadows.
-    Shader& UseShader(std::string_view key, const DrawItem& item);
+    Shader& UseShader(std::string_view key, const DrawItem& item, bool faded = false);
+    /// Finds where the camera's subject is in the picture, so that what stands in front of it can thin out.
+    void LookForSubject(const Camera& camera, const Mat4& viewProjection, Vec3 eye);
+    /// Whether the item may hide some of the subject; only those pay for the fading.
+    bool MayHideSubject(const DrawItem& item) const;
+    void SetFading(Shader& shader) const;
     void UploadUniforms(const FrameUniforms& uniforms);
 
     void PublishPicture(const std::string& textureName) override;
@@ -50,8 +56,8 @@ private:
     SkyPainter skyPainter;
     SpritePainter spritePainter;
     Shader vignetteShader{"shaders/vignette.glsl"};
-    /// By key, whether skinned, whether sheer, and shadow mode.
-    std::map<std::tuple<std::string, bool, bool, ShadowMode>, Shader, std::less<>> shaders;
+    /// By key, whether skinned, whether sheer, whether faded, and shadow mode.
+    std::map<std::tuple<std::string, bool, bool, bool, ShadowMode>, Shader, std::less<>> shaders;
     GlName uniformBuffer{GlName::Kind::Buffer};
 
     Framebuffer shadowMap{Framebuffer::Kind::Shadow};
@@ -65,6 +71,18 @@ private:
     Framebuffer* picture = nullptr;
     Frustum frustum{Mat4(1)};
     ShadowMode shadows = ShadowMode::None;
+    /// The part of the view in which things come between the camera and its subject.
+    struct Sight {
+        Frustum frustum{Mat4(1)};
+        const SceneObject* subject = nullptr;
+        /// From the eye to the subject's middle.
+        float distanceSquared = 0;
+        /// In the picture's pixels: the middle and half the size of the subject.
+        Vec4 window{0};
+        /// The window depth of the subject's nearest point.
+        float depth = 0;
+    };
+    std::optional<Sight> sight;
     std::vector<CustomPass*> passes;
     size_t passesRun = 0;
     DrawList::Counts counts;

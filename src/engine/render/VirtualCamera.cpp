@@ -25,10 +25,9 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
         .Field("snapDistance", &VirtualCamera::snapDistance)
         .Field("collisionRadius", &VirtualCamera::collisionRadius)
         .Field("collideWith", &VirtualCamera::collideWith)
-        .Field("recovery", &VirtualCamera::recovery)
-        .Field("crampedDistance", &VirtualCamera::crampedDistance)
-        .Field("crampedRise", &VirtualCamera::crampedRise)
-        .Field("crampedPitch", &VirtualCamera::crampedPitch);
+        .Field("yieldTo", &VirtualCamera::yieldTo)
+        .Field("nearestYield", &VirtualCamera::nearestYield)
+        .Field("recovery", &VirtualCamera::recovery);
 }
 
 Ref<VirtualCamera> VirtualCamera::Live() {
@@ -44,7 +43,6 @@ Viewpoint VirtualCamera::Advance(float deltaTime) {
     if (follow) {
         view.rotation = follow->Rotation() * AngleAxis(tilt, Axis::right);
         view.position = Trail(view.rotation, deltaTime);
-        if (crampedDistance > 0) ClimbIfCramped(view, deltaTime);
     }
     if (lookAt && lookAt != follow) view.rotation = LookRotation(lookAt->DrawPosition() - view.position);
     return view;
@@ -56,7 +54,6 @@ Vec3 VirtualCamera::Trail(Quat rotation, float deltaTime) {
         isSettled = true;
         laggingPivot = target;
         reach = shoulderReach = 1;
-        climb = 0;
     }
     pivot = target;
     laggingPivot = Lerp(laggingPivot, pivot, CatchUp(damping, deltaTime));
@@ -67,28 +64,27 @@ Vec3 VirtualCamera::Trail(Quat rotation, float deltaTime) {
     // The shoulder gives way first, or walking along a wall would pull the whole boom in.
     const Vec3 behind = laggingPivot - rotation * Axis::forward * distance;
     const Vec3 clear = KeepOutOfWalls(behind);
-    yield(shoulderReach, FreeShare(clear, clear + rotation * shoulder));
+    yield(shoulderReach, FreeShare(clear, clear + rotation * shoulder, Obstacles()));
     const Vec3 wanted = behind + rotation * shoulder * shoulderReach;
-    yield(reach, FreeShare(pivot, wanted));
+    float free = FreeShare(pivot, wanted, collideWith);
+    if (yieldTo != LayerMask()) {
+        // Right against what it only yields to, it stays far enough back to show its subject, and that thins out.
+        const float least = std::min(nearestYield / std::max(Distance(pivot, wanted), 1e-3f), 1.0f);
+        free = std::min(free, std::max(FreeShare(pivot, wanted, yieldTo), least));
+    }
+    yield(reach, free);
     return Lerp(pivot, wanted, reach);
 }
 
-void VirtualCamera::ClimbIfCramped(Viewpoint& view, float deltaTime) {
-    const float lack = 1 - InverseLerp(0, crampedDistance, Distance(pivot, view.position));
-    climb = Lerp(climb, lack, CatchUp(recovery / 2, deltaTime));
-    view.position = KeepOutOfWalls(view.position + Axis::up * (climb * crampedRise));
-    view.rotation = Slerp(view.rotation, FromEuler({crampedPitch, ToEuler(view.rotation).y, 0}), climb);
-}
-
-float VirtualCamera::FreeShare(Vec3 from, Vec3 to) const {
+float VirtualCamera::FreeShare(Vec3 from, Vec3 to, LayerMask layers) const {
     const Vec3 direction = Normalized(to - from);
     if (direction == Vec3(0)) return 1;
-    const auto hit = Physics::SphereCast(from, collisionRadius, direction, Distance(from, to), collideWith);
+    const auto hit = Physics::SphereCast(from, collisionRadius, direction, Distance(from, to), layers);
     return hit ? hit->distance / Distance(from, to) : 1;
 }
 
 Vec3 VirtualCamera::KeepOutOfWalls(Vec3 position) const {
-    return follow ? Lerp(pivot, position, FreeShare(pivot, position)) : position;
+    return follow ? Lerp(pivot, position, FreeShare(pivot, position, Obstacles())) : position;
 }
 
 }  // namespace Engine

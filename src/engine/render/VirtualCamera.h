@@ -19,7 +19,8 @@ public:
     void Snap() { isSettled = false; }
     /// Moves on by one frame. Only the live camera does.
     Viewpoint Advance(float deltaTime);
-    /// The point nearest to `position` that the camera can reach in a straight line from what it follows.
+    /// The point nearest to `position` that the camera can reach in a straight line from what it follows, keeping out
+    /// of what it yields to as well as of walls.
     Vec3 KeepOutOfWalls(Vec3 position) const;
 
     int priority = 10;
@@ -44,21 +45,20 @@ public:
 
     /// The ball kept clear round the camera, in metres. Below the reach of the near plane's corners, walls clip.
     float collisionRadius = 0.25f;
-    /// The layers that count as walls.
+    /// The layers that count as walls, which the camera never enters.
     LayerMask collideWith = LayerMask().With(Layer());
+    /// The layers of what it keeps out of as it does of walls, but only as long as that leaves it `nearestYield`
+    /// metres from what it follows. Nearer, it goes in, and what it is in thins out in front of its subject.
+    LayerMask yieldTo;
+    float nearestYield = 1.2f;
     /// Like `damping`, for backing out again once a wall is passed. Moving in is immediate.
     float recovery = 0.3f;
-    /// Pressed nearer than this many metres by a wall, it climbs and looks down, to keep its subject in the picture.
-    float crampedDistance = 0;
-    /// With no room left at all: metres that it climbs, and degrees below the horizon that it looks.
-    float crampedRise = 3;
-    float crampedPitch = 74;
 
 private:
     Vec3 Trail(Quat rotation, float deltaTime);
-    void ClimbIfCramped(Viewpoint& view, float deltaTime);
     /// Of the way from one point to the other, 0..1.
-    float FreeShare(Vec3 from, Vec3 to) const;
+    float FreeShare(Vec3 from, Vec3 to, LayerMask layers) const;
+    LayerMask Obstacles() const { return {collideWith.bits | yieldTo.bits}; }
 
     bool isSettled = false;
     Vec3 pivot{0};
@@ -66,8 +66,6 @@ private:
     /// The shares of the boom and of the shoulder that walls leave free.
     float reach = 1;
     float shoulderReach = 1;
-    /// How far it has climbed, 0..1.
-    float climb = 0;
 };
 
 }  // namespace Engine

@@ -26,6 +26,10 @@ public:
 
     bool SaveData() {
         if (IsBusy()) return false;
+        if (!mayWrite) {
+            Log::Error("{} is not saved, so that it does not replace a copy that could not be read", FileName());
+            return false;
+        }
         const Raised saving(*this, isSavingData);
         return DataUtilities::SaveData(FileName(), this->data.get()).IsCompleted();
     }
@@ -40,7 +44,7 @@ public:
     }
 
     Task<bool> TSaveData() {
-        if (IsBusy()) co_return false;
+        if (IsBusy() || !mayWrite) co_return false;
         const Raised saving(*this, isSavingData);
         const SaveDataResult result = co_await DataUtilities::TSaveData(FileName(), this->data);
         co_return result.IsCompleted();
@@ -71,10 +75,19 @@ private:
 
     bool IsBusy() const { return isLoadingData || isSavingData; }
 
+    /// A copy from which something is left out, by this version or by damage, is set aside before a save can replace
+    /// it.
     void Adopt(const LoadDataResult<T2>& result) {
-        this->data = result.IsCompleted() && result.Data() ? result.Data() : this->CreateData();
+        const bool isLoaded = result.IsCompleted() && result.Data();
+        this->data = isLoaded ? result.Data() : this->CreateData();
+        if (isLoaded && result.alternate) this->data->TakeFallback(result.alternate);
+        mayWrite = result.mayWrite;
         this->ProcessData();
+        if (isLoaded && (result.isPartlyRead || this->data->HasLostPart()))
+            DataUtilities::SetAsideLoss(FileName(), result.chosenBytes);
     }
+
+    bool mayWrite = true;
 };
 
 }  // namespace MySystem

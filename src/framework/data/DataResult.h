@@ -46,6 +46,14 @@ public:
 
     const std::shared_ptr<T>& Data() const { return data; }
 
+    /// The record of the other copy, when the one taken could not be checked and the other differs.
+    std::shared_ptr<T> alternate;
+    /// The bytes of the copy taken, to be set aside if reading it left something out.
+    std::string chosenBytes;
+    bool isPartlyRead = false;
+    /// False when a copy that could not be read is all there is, and must not be written over.
+    bool mayWrite = true;
+
     void ResultCompleted(std::shared_ptr<T> record) {
         data = std::move(record);
         DataResult::ResultCompleted();

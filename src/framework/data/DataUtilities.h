@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "framework/core/Prelude.h"
 #include "framework/data/Base64.h"
@@ -25,10 +27,28 @@ namespace Detail {
 
 enum class Form { Compressed, Raw };
 
-/// `adopt` is given what the backup would hold, and says whether it could make a record of it.
-void Load(DataResult& result, Form form, const std::function<bool(std::string_view)>& adopt);
-/// `encode` gives what the backup is to hold.
-SaveDataResult Save(std::string_view fileName, Form form, bool hasData, const std::function<std::string()>& encode);
+/// What a load found in the two copies, and what the caller is to do about it.
+struct Choice {
+    /// 0 for the file, 1 for the backup; -1 when neither gave a record.
+    int chosen = -1;
+    /// The other copy, when the chosen one could not be checked against a digest and the other gave a record too.
+    int alternate = -1;
+    /// What the chosen copy holds, for setting it aside when reading it left something out.
+    std::string chosenBytes;
+    /// Reading the chosen copy left something out, and it has not been set aside as damaged.
+    bool isPartlyRead = false;
+    /// False when a copy could not be read and nothing replaces it, so that it must not be written over.
+    bool mayWrite = true;
+};
+
+/// Reads the record from a copy's bytes into slot `copy` of the caller, and gives what the read left out; nothing
+/// when it gave no record.
+using Decoder = std::function<std::optional<size_t>(int copy, std::string_view bytes)>;
+
+Choice Load(DataResult& result, Form form, const Decoder& decode);
+/// `encode` gives the record's JSON text; `decode` is the load's own, for checking what is about to be written.
+SaveDataResult Save(std::string_view fileName, Form form, bool hasData, const std::function<std::string()>& encode,
+                    const Decoder& decode);
 
 template <class Step>
 auto OrEmpty(const Step& step) {
@@ -37,15 +57,51 @@ auto OrEmpty(const Step& step) {
     return result;
 }
 
+/// The record in a JSON text, and how many members and items the read passed over. Throws for a text that does not
+/// hold one.
 template <class T>
-LoadDataResult<T> Load(std::string_view fileName, Form form, std::shared_ptr<T> (*decode)(std::string_view)) {
+std::pair<std::shared_ptr<T>, size_t> ReadRecord(std::string_view json) {
+    std::shared_ptr<T> data;
+    Reader reader(std::string(TypeOf<T>().name), Reader::Rules::Record);
+    const Json tree = Json::Parse(json);
+    reader.Within("", [&] { ReadValue(data, tree, reader); });
+    if (reader.Losses() > 0) Log::Warning("{}; {} left out in all", reader.FirstLoss(), reader.Losses());
+    return {data, reader.Losses()};
+}
+
+template <class T>
+Decoder DecoderOf(Form form, std::shared_ptr<T> (&records)[2]) {
+    return [form, &records](int copy, std::string_view bytes) {
+        std::optional<size_t> losses;
+        Guarded([&] {
+            auto [data, lost] =
+                ReadRecord<T>(form == Form::Raw ? std::string(bytes) : DeflateCompression::Inflate(bytes));
+            if (data) losses = lost;
+            records[copy] = std::move(data);
+        });
+        return losses;
+    };
+}
+
+template <class T>
+LoadDataResult<T> Load(std::string_view fileName, Form form) {
     LoadDataResult<T> result(fileName);
-    Load(result, form, [&](std::string_view text) {
-        const std::shared_ptr<T> data = decode(text);
-        if (data) result.ResultCompleted(data);
-        return data != nullptr;
-    });
+    std::shared_ptr<T> records[2];
+    Choice choice = Load(result, form, DecoderOf<T>(form, records));
+    if (choice.chosen >= 0) {
+        result.ResultCompleted(records[choice.chosen]);
+        if (choice.alternate >= 0) result.alternate = records[choice.alternate];
+    }
+    result.chosenBytes = std::move(choice.chosenBytes);
+    result.mayWrite = choice.mayWrite;
+    result.isPartlyRead = choice.isPartlyRead;
     return result;
+}
+
+template <class T>
+SaveDataResult Save(std::string_view fileName, Form form, const T* data, const std::function<std::string()>& encode) {
+    std::shared_ptr<T> records[2];
+    return Save(fileName, form, data, encode, DecoderOf<T>(form, records));
 }
 
 }  // namespace Detail
@@ -84,23 +140,26 @@ std::shared_ptr<T> DecompressBytes2Data(std::string_view bytes) {
     return DecompressString2Data<T>(Base64::Encode(bytes));
 }
 
-/// Falls back to the backup when the file is missing or unreadable.
+/// Takes the copy that is intact, of the file and its backup, and sets aside one that is damaged (docs/saves.md).
 template <class T>
 LoadDataResult<T> LoadData(std::string_view fileName) {
-    return Detail::Load(fileName, Detail::Form::Compressed, DecompressString2Data<T>);
+    return Detail::Load<T>(fileName, Detail::Form::Compressed);
 }
 
-/// Replaces the file whole or not at all, and only then the backup.
+/// Refuses a record that would not load back. Replaces the backup and then the file, each whole or not at all.
 template <class T>
 SaveDataResult SaveData(std::string_view fileName, const T* data) {
-    return Detail::Save(fileName, Detail::Form::Compressed, data, [&] { return CompressData2String(data); });
+    return Detail::Save(fileName, Detail::Form::Compressed, data, [&] { return DataToJson(data); });
 }
+
+/// Writes what a copy held to the folder "set-aside", when reading it left out some of it.
+void SetAsideLoss(std::string_view fileName, std::string_view bytes);
 
 // The same with plain JSON text, under names of their own.
 
 template <class T>
 LoadDataResult<T> LoadData_Raw(std::string_view fileName) {
-    return Detail::Load(fileName, Detail::Form::Raw, JsonToData<T>);
+    return Detail::Load<T>(fileName, Detail::Form::Raw);
 }
 
 template <class T>

@@ -10,8 +10,11 @@ std::string Compress(std::string_view uncompressedString) {
 }
 
 std::string Decompress(std::string_view compressedString) {
-    constexpr size_t maxBytes = 16 << 20;
-    return compressedString.empty() ? "" : Deflate::Decompress(Base64::Decode(compressedString), maxBytes);
+    return compressedString.empty() ? "" : Inflate(Base64::Decode(compressedString));
+}
+
+std::string Inflate(std::string_view bytes) {
+    return Deflate::Decompress(bytes, largestText);
 }
 
 Task<std::string> TCompress(std::string uncompressedString) {

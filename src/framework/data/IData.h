@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/core/IInitializable.h"
 #include "framework/core/IVersion.h"
 #include "framework/core/Prelude.h"
@@ -14,6 +16,12 @@ public:
 
     /// Stamps the application version and marks the record initialised. An override sets its own members first.
     void Initialize() override;
+
+    /// Hands over the record of the other copy, when this one's copy could not be checked, so that a part that proves
+    /// damaged here may be taken from there.
+    virtual void TakeFallback(const std::shared_ptr<IData>& /*other*/) {}
+    /// True once reading a part has left out something that its copy held, or has started it afresh.
+    virtual bool HasLostPart() const { return false; }
 };
 
 }  // namespace MySystem

@@ -17,6 +17,7 @@ public:
     void ResetTimeScale();
     /// A second pause keeps the scale that the first one remembered.
     void PauseTimeScale(bool pause);
+    bool IsPausing() const { return isPausing; }
     void SetupTimeScale(float speed);
     /// Divides the physics step by the present scale, unless that is 0.
     void SetupPhysicalDeltaTime();

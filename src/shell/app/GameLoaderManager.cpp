@@ -1,10 +1,15 @@
 #include "shell/app/GameLoaderManager.h"
 
+#include "engine/Application.h"
 #include "engine/async/Tween.h"
+#include "engine/data/Reader.h"
+#include "engine/input/InputActions.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
+#include "shell/app/GameManager.h"
 
 namespace MySystem {
 
@@ -24,7 +29,9 @@ void GameLoaderManager::Describe(Type<GameLoaderManager>& type) {
     type.Field("canvasGroup", &GameLoaderManager::canvasGroup)
         .Field("progressSlider", &GameLoaderManager::progressSlider)
         .Field("progressTMP", &GameLoaderManager::progressTMP)
-        .Field("statusTMP", &GameLoaderManager::statusTMP);
+        .Field("statusTMP", &GameLoaderManager::statusTMP)
+        .Field("failureObj", &GameLoaderManager::failureObj)
+        .Method("OnClick_QuitBt", &GameLoaderManager::OnClick_QuitBt);
 }
 
 void GameLoaderManager::LateAwake() {
@@ -37,6 +44,8 @@ void GameLoaderManager::Activate() {
     fade.Cancel();
     canvasGroup->alpha = 1;
     canvasGroup->Owner().SetActive(true);
+    progressSlider->Owner().SetActive(true);
+    if (failureObj) failureObj->SetActive(false);
 }
 
 void GameLoaderManager::Deactive() {
@@ -72,9 +81,8 @@ Task<> GameLoaderManager::TLoad(std::string key, Stages stages, Weights weights,
         Log::Info("TLoadScenes startLoadTime: {:.3f}", startTime);
         co_await TRunStages(std::move(key), std::move(stages), weights, startTime);
     } catch (const std::exception& error) {
-        Log::Exception(error);
         loaderState = LoaderState::None;
-        statusTMP->SetText("Loading failed");
+        ShowFailure(error);
         co_return;
     }
 
@@ -86,6 +94,23 @@ Task<> GameLoaderManager::TLoad(std::string key, Stages stages, Weights weights,
     Log::Info("TLoadScenes completeTime: {:.3f}", Time::Unscaled() - startTime);
     loaderState = LoaderState::None;
     Deactive();
+}
+
+void GameLoaderManager::ShowFailure(const std::exception& error) {
+    // Broken content is not a fault of the code: its text names the file and the place, and the player is told.
+    dynamic_cast<const ReadError*>(&error) ? Log::Error("{}", error.what()) : Log::Exception(error);
+    statusTMP->SetText("Loading failed");
+    if (!failureObj) return;
+    // In place of a bar that would go no further.
+    progressSlider->Owner().SetActive(false);
+    failureObj->SetActive(true);
+    // The menus, which would otherwise have let the keys reach the button, may be what failed to load.
+    const Ref<Canvas> canvas = canvasGroup->Owner().GetComponent<Canvas>();
+    if (InputActionMap* keys = canvas && canvas->actions ? canvas->actions->FindMap("UI") : nullptr) keys->Enable();
+}
+
+void GameLoaderManager::OnClick_QuitBt() {
+    GameManager::Instance() ? GameManager::QuitGame() : Application::Current().Quit();
 }
 
 Task<> GameLoaderManager::TRunStages(std::string key, Stages stages, Weights weights, double startTime) {

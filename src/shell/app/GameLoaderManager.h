@@ -49,6 +49,9 @@ public:
     /// Fades out for that many seconds first.
     void Deactive(float duraction);
 
+    /// For the button that a failed load shows, since nothing else on the screen is then of any use.
+    void OnClick_QuitBt();
+
 private:
     /// How the stages share the bar.
     struct Weights {
@@ -63,12 +66,15 @@ private:
     Task<> TFill(std::function<float()> progress, float seconds, bool isLate, float stagesDone, float weight);
     Task<> THold(std::function<bool()> mayGoOn);
     Task<> TShow(float progress);
+    void ShowFailure(const std::exception& error);
 
     Ref<CanvasGroup> canvasGroup;
     Ref<UiSlider> progressSlider;
     Ref<UiText> progressTMP;
     /// Says that the game is loading, or that it has failed to.
     Ref<UiText> statusTMP;
+    /// Shown once a load has failed: what the player can do about it, and a button to quit.
+    Ref<SceneObject> failureObj;
 
     LoaderState loaderState = LoaderState::None;
     float scenesProgress = 0, loaderProgress = 0;

@@ -2,6 +2,7 @@
 
 #include "ads/core/IAAManager.h"
 #include "combat/levels/GamePlayVeltrixFighterController.h"
+#include "economy/exchange/RewardManager.h"
 #include "economy/gamecore/GameCoreManager.h"
 #include "elements/audio/BGManager.h"
 #include "engine/core/ObjectPool.h"
@@ -149,11 +150,13 @@ void MainFlowManager::RemoveLevelReporter() {
 
 void MainFlowManager::BeginCreation() {
     Log::Info("CreateLevel - Start");
+    hasFailedToCreateLevel = false;
     if (const auto reporter = CurrentLevelReporter()) ChangeGamePlayType(*reporter, Change::Create);
     ResetTimeScale();
 }
 
 bool MainFlowManager::EndCreation(bool isCreated) {
+    hasFailedToCreateLevel = !isCreated;
     if (isCreated) {
         CurrentLevelReporter()->levelReporterState = State::Ready;
     } else {
@@ -287,6 +290,9 @@ void MainFlowManager::RxWinLevel() {
         reporter.rewardInfoPack->AddRewardInfo({cash, newLevelCash});
     }
     reporter.bonus = Random::Range(lowestBonus, highestBonus + 1);
+    // Paid with the win, so that whichever save comes next holds both, and a game that ends on the screens to come
+    // loses neither. Those screens only show what has been paid.
+    GameCoreSys::GameFoundation::RewardManager::Instance()->Reward(*reporter.rewardInfoPack, true);
 
     if (const auto menu = UiManager::Instance()->GetPanel<Ui::UiMenuLevelCompleted>()) {
         menu->Setup();

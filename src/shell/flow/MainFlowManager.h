@@ -73,6 +73,9 @@ public:
                SwitchToMenuHome_CreateLevel(mode, levelIndex, virtualLevelIndex, fallbackDefault);
     }
     bool CanStartLevel() const;
+    /// The last level to be created could not be, as when its template is broken, so there is nothing to start. False
+    /// while one is being created.
+    bool HasFailedToCreateLevel() const { return hasFailedToCreateLevel; }
 
     // The life cycle
 
@@ -119,6 +122,7 @@ private:
     int lowestBonus = 2, highestBonus = 4;
 
     Job rxEndingLevel;
+    bool hasFailedToCreateLevel = false;
 };
 
 }  // namespace GameFlows::MainFlow

@@ -10,17 +10,15 @@ void SkillVideo::Describe(Type<SkillVideo>& type) {
 
 void SkillVideo::Show(const GameCores::SkillSys::SkillInfoAsset& skill) {
     Stop();
-    GameCoreSys::GameFoundation::Property video;
-    if (!skill.TryGetProperties("Video", video)) return;
+    if (!skill.TryGetProperties("Video", clip)) return;
 
     const PixelSize videoSize{455, 256};
     const auto videoRT = std::make_shared<RenderTexture>(videoSize);
     SetTarget(videoRT);
-    clipKey = video.AsString();
-    video.LoadAsync<VideoClip>(*videoPlayer, [player = videoPlayer, videoRT](std::shared_ptr<VideoClip> clip) {
+    clip.LoadAsync<VideoClip>(*videoPlayer, [player = videoPlayer, videoRT](std::shared_ptr<VideoClip> loaded) {
         const bool isStillWanted = player->targetTexture == videoRT;
         if (!isStillWanted) return;
-        player->SetClip(std::move(clip));
+        player->SetClip(std::move(loaded));
         player->Play();
     });
 }
@@ -28,7 +26,7 @@ void SkillVideo::Show(const GameCores::SkillSys::SkillInfoAsset& skill) {
 void SkillVideo::Stop() {
     videoPlayer->SetClip(nullptr);
     SetTarget(nullptr);
-    if (!clipKey.empty()) Assets::Release(std::exchange(clipKey, {}));
+    std::exchange(clip, {}).ReleaseAsset();
 }
 
 void SkillVideo::SetTarget(const std::shared_ptr<RenderTexture>& videoRT) {

@@ -25,7 +25,8 @@ private:
 
     Ref<VideoPlayer> videoPlayer;
     Ref<UiImage> videoRI;
-    std::string clipKey;
+    /// The property of the clip being shown.
+    GameCoreSys::GameFoundation::Property clip;
 };
 
 }  // namespace GameFlows::MainFlow::Ui

@@ -18,8 +18,14 @@ void UiMenuHome::Describe(Type<UiMenuHome>& type) {
 }
 
 void UiMenuHome::OnClick_PlayBt() {
-    if (MainFlowManager::Instance()->CanStartLevel())
+    const MainFlowManager& flow = *MainFlowManager::Instance();
+    if (flow.CanStartLevel()) {
         SwitchThroughAdGate<UiMenuPlay>(AdKey::Home_Play, &MainFlowManager::StartLevel);
+    } else if (const auto quit = GetUiManager()->GetPanel<UiPopupQuit>(); quit && flow.HasFailedToCreateLevel()) {
+        // Otherwise the button would do nothing, and the player would not know why.
+        quit->SetupLoadingFailed();
+        GetUiManager()->OpenPanel(quit);
+    }
 }
 
 void UiMenuHome::OnClick_SettingBt() {

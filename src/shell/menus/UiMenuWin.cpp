@@ -46,8 +46,9 @@ void UiMenuWin::IAABonus() {
 }
 
 void UiMenuWin::ApplyBonus() {
-    // A reward that comes after the menu has been left would land in the next level's report.
-    if (!isSetup) return;
+    // A reward that comes after the menu has been left would land in the next level's report, and a second one for
+    // the same bonus would pay it twice.
+    if (!isSetup || isBonus) return;
     isBonus = true;
     bonusBtIAA->Deactive();
 
@@ -55,7 +56,10 @@ void UiMenuWin::ApplyBonus() {
     ExchangeInfo reward;
     if (!report.rewardInfoPack->TryFindRewardInfo(rewardedCurrencyIdentity, reward)) return;
     const int64_t amount = reward.amount, bonus = report.bonus;
-    report.rewardInfoPack->AddRewardInfo({rewardedCurrencyIdentity, amount * (bonus - 1)});
+    const ExchangeInfo extra{rewardedCurrencyIdentity, amount * (bonus - 1)};
+    report.rewardInfoPack->AddRewardInfo(extra);
+    // The level's pack was paid with the win: the extra is paid now, in case the game ends before the menu does.
+    GameCoreSys::GameFoundation::RewardManager::Instance()->Reward(report.rewardInfoPack->rewardName, true, {extra});
     CountUp(amount, amount * bonus);
     onBonus.Raise();
 }
@@ -78,11 +82,7 @@ void UiMenuWin::OnClick_BackBt() {
 }
 
 void UiMenuWin::Close(bool isSwitch, bool isBack) {
-    if (std::exchange(isSetup, false)) {
-        GameCoreSys::GameFoundation::RewardManager::Instance()->Reward(
-            *MainFlowManager::CurrentLevelReporter()->rewardInfoPack, true);
-    }
-    isBonus = false;
+    isSetup = isBonus = false;
     AUiPanel::Close(isSwitch, isBack);
 }
 

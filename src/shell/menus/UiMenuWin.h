@@ -7,13 +7,13 @@
 
 namespace GameFlows::MainFlow::Ui {
 
-/// What the two win menus share: they show the level's reward, offer to multiply it for an ad, and pay it as they
-/// close.
+/// What the two win menus share: they show the level's reward, which the win has paid, and offer to multiply it for an
+/// ad, paying the extra as soon as the ad has been watched.
 class UiMenuWin : public UiSys::AUiPanel {
 public:
     static void Describe(Type<UiMenuWin>& type);
 
-    /// Only a menu that has been set up pays, so each reward is paid once.
+    /// Only a menu that has been set up pays a bonus, and only one, so each bonus is paid once.
     virtual void Setup();
     void Close(bool isSwitch, bool isBack) override;
 

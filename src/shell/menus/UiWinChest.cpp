@@ -3,6 +3,7 @@
 #include "ads/core/IAAAPI.h"
 #include "economy/chests/WinChestManager.h"
 #include "economy/exchange/RewardManager.h"
+#include "shell/ui/AUiPanel.h"
 
 namespace GameFlows::MainFlow::Ui {
 
@@ -30,8 +31,12 @@ void UiWinChest::OnClick_OpenChestBt() {
 
 void UiWinChest::IAAOpenChest() {
     if (isOpen) return;
-    PluginSys::IAASys::IAAAPI::ShowAdRewarded(iaaOpenChestIdentity.IdKey(),
-                                              [self = Ref<UiWinChest>(this)] { self->OpenChest(); }, {});
+    const auto open = [self = Ref<UiWinChest>(this)] {
+        // A reward that comes after the menu has been left would pay a chest that is no longer on offer.
+        const Ref<UiSys::AUiPanel> menu = self->Owner().GetComponentInParents<UiSys::AUiPanel>();
+        if (!self->isOpen && menu && menu->IsOpen()) self->OpenChest();
+    };
+    PluginSys::IAASys::IAAAPI::ShowAdRewarded(iaaOpenChestIdentity.IdKey(), open, {});
 }
 
 void UiWinChest::OpenChest() {

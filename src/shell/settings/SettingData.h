@@ -24,12 +24,13 @@ public:
     /// Launches, this one included.
     int game_ActiveCount = 0;
     double game_ActiveTime_Seconds = 0;
-    bool enableVibration = false;
+    // A member that a file lacks keeps these, as a new record has them.
+    bool enableVibration = true;
     /// False switches off all advertisements but the rewarded ones.
-    SafeBool enableAds;
+    SafeBool enableAds = true;
     int rate_ShowCount = 0;
     /// The index of the chosen star; -1 until the player has rated.
-    int rate_Value = 0;
+    int rate_Value = -1;
 
     // Each is created by its own manager.
     std::shared_ptr<AudioSetting::AudioSettingData> audioSettingData;

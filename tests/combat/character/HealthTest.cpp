@@ -61,6 +61,20 @@ TEST_F(Health, ARuleFiresAtEveryCheckThatItPasses) {
     rules[1]->OnCheckValueEvent.Add([&] { heard.push_back("<="); });
     for (const float value : {31, 30, 29, 28}) CheckValueEvent::RaisePassing(rules, value);
     EXPECT_THAT(heard, ElementsAre("<=", "<", "<=", "<", "<="));
+
+    // What one check raises is settled before its first listener runs, whatever that listener does to the rules.
+    heard.clear();
+    bool isChanged = false;
+    rules[0]->OnCheckValueEvent.Add([&] {
+        if (std::exchange(isChanged, true)) return;
+        rules[1]->hpCompare = 0;
+        auto& added = *rules.emplace_back(std::make_unique<CheckValueEvent>());
+        added.compareMode = CompareMode::Less;
+        added.hpCompare = 30;
+        added.OnCheckValueEvent.Add([&] { heard.push_back("added"); });
+    });
+    for (int check = 0; check < 2; ++check) CheckValueEvent::RaisePassing(rules, 20);
+    EXPECT_THAT(heard, ElementsAre("<", "<=", "<", "added"));
 }
 
 TEST_F(Health, HealsOnceLeftAloneAndFasterOnABudget) {

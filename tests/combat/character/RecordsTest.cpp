@@ -41,6 +41,12 @@ TEST(MBodyPart, OneWithoutAnIdEqualsNothing) {
     EXPECT_FALSE(none == none || none == 0 || none == "");
     EXPECT_TRUE(hand == MBodyPart(HumanBone::LeftHand) && hand == "LeftHand");
     EXPECT_FALSE(hand == MBodyPart(HumanBone::RightHand));
+
+    std::vector<MBodyPart> read;
+    FromJson(read, Json::Parse(R"(["", "LeftHand"])"), "parts", Reader::Rules::Content);
+    EXPECT_EQ(read[0].bodyPartId, 0);
+    EXPECT_FALSE(read[0] == read[0] || read[0] == none);
+    EXPECT_TRUE(read[1] == hand && read[1].mBodyType == MBodyType::Human);
 }
 
 TEST(MExtension, TextsAndAngles) {

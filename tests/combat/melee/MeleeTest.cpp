@@ -29,7 +29,8 @@ TEST_F(Melee, DamageIsAddedMultipliedModifiedSharedAndRoundedToEven) {
                                           {10, 5, 0, 0, 100, 15},
                                           {10, 5, 2, 1, 100, 31},
                                           {5, 0, 0, 0, 50, 2},
-                                          {7, 0, 0, 0, 50, 4}};
+                                          {7, 0, 0, 0, 50, 4},
+                                          {5, 0, 0, 0, 30, 1}};
     for (const auto& [value, addition, multiplier, modifier, percentage, delivered] : cases) {
         MAttackData attack;
         attack.damageAddition = addition;

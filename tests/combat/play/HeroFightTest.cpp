@@ -70,6 +70,19 @@ TEST(HeroFight, AComboEndsInAKnockDownAndTheEnemyGetsUp) {
     EXPECT_TRUE(Reaches(arena, bruiser, "Ready", 2));
 }
 
+TEST(HeroFight, AClickWaitsInGameTimeSoThatSlowMotionDoesNotSpendIt) {
+    Arena arena;
+    MCharacter& bruiser = arena.Dummy("bruiser", {0, 0, 1.5});
+    const Blows blows(bruiser, arena.Hero());
+    arena.Attack();
+    ASSERT_TRUE(arena.RunUntil([&] { return !blows.all.empty(); }, 2));
+    // The game all but stands still, as in the slow motion of a blow, and the next click comes at once.
+    Time::SetScale(0.1f);
+    arena.Attack();
+    EXPECT_TRUE(arena.RunUntil([&] { return blows.all.size() == 2; }, 10));
+    Time::SetScale(1);
+}
+
 TEST(HeroFight, AChainStaysAtArmsLength) {
     for (const float start : {1.5f, 2.2f, 3.4f}) {
         Arena arena;
@@ -173,7 +186,8 @@ TEST(HeroFight, ADodgeGoesByTheSticksDirectionHoweverFarItIsTilted) {
 
 TEST(HeroFight, ALateDodgeIsPerfectAndSlowsTimeWhileAnIdleOneIsNot) {
     const auto isSlowed = [] { return Time::Delta() < 0.5f * Time::UnscaledDelta(); };
-    for (const double fps : {30, 60, 144}) {
+    // At 5 frames a second the dodge begins two frames, 0.4 s, after the mark is seen, when the blow is over.
+    for (const double fps : {8, 20, 24, 30, 60, 144}) {
         Arena arena(fps);
         MPlayerController& hero = arena.Hero();
         Tap(arena, "1");

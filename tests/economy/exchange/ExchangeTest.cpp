@@ -2,6 +2,7 @@
 #include "economy/exchange/PaymentManager.h"
 #include "economy/exchange/RewardManager.h"
 #include "economy/exchange/TransactionManager.h"
+#include "economy/inventory/InventoryManager.h"
 
 namespace GameCores {
 namespace {
@@ -62,6 +63,19 @@ TEST_F(Exchange, ACheckedPurchaseOrATradeTakesEverythingOrNothing) {
 
     EXPECT_TRUE(PaymentManager::Instance()->Purchase("", false, true, {CashLine(60), CashLine(60), KeyLine(1)}));
     EXPECT_EQ(std::pair(Cash(), Keys()), std::pair(40L, 2L));
+}
+
+TEST_F(Exchange, ACheckedPurchaseOfAnItemTakesFromEachOfItsStacks) {
+    std::shared_ptr<ItemInfoAsset> key;
+    ASSERT_TRUE(InventoryManager::TryFindItemInfoAsset("Key", key));
+    InventoryData::Stack second;
+    ASSERT_TRUE(InventoryData::Instance()->TryCreateItemData("", *key, second, 2));
+
+    EXPECT_TRUE(PaymentManager::Instance()->Purchase("", true, true, {KeyLine(4)}));
+    EXPECT_EQ(Keys(), 1);
+    EXPECT_EQ(second->quantity, 1);
+    EXPECT_FALSE(PaymentManager::Instance()->Purchase("", true, true, {KeyLine(2)}));
+    EXPECT_EQ(Keys(), 1);
 }
 
 TEST_F(Exchange, TheCatalogsNamedPacksArePaidAndGranted) {

@@ -53,6 +53,12 @@ TEST(Property, LoadsItsAssetOnceForEveryCallerThatIsStillThere) {
     EXPECT_EQ(loaded[0]->Name(), "Rare");
     EXPECT_THAT(app.TakeErrors(), testing::HasSubstr("has no asset reference"));
 
+    // Let go through its reference, the asset is read afresh by the next load; without a reference, nothing is.
+    Property::CreateAssetAddressProperty("tag").ReleaseAsset();
+    EXPECT_EQ(Assets::Load<TagInfoAsset>("tag"), loaded[0]);
+    FromContent(R"({"address": "tag"})").ReleaseAsset();
+    EXPECT_NE(Assets::Load<TagInfoAsset>("tag"), loaded[0]);
+
     const Property folder = Property::CreateAssetAddressProperty("economy");
     auto both = folder.AsAssetAddressLoadAsync<TagInfoAsset>("economy/tags/skill.json", MergeMode::Intersection, keep);
     ASSERT_TRUE(app.RunUntil([&] { return both.IsDone(); }));

@@ -3,6 +3,8 @@
 #include "economy/exchange/PaymentManager.h"
 #include "economy/exchange/RewardManager.h"
 #include "economy/skills/SkillManager.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
 #include "support/game/MemberNames.h"
 
 namespace GameCores {
@@ -84,7 +86,9 @@ TEST_F(GameCore, AnOlderFileLoadsAndKeepsWhatNobodyReads) {
     EXPECT_EQ(game.TakeErrors(), "");
 }
 
-TEST_F(GameCore, ADamagedSubRecordStartsFreshByItself) {
+// A file with no digest, as the game wrote before it kept them: a damaged entry comes from the backup, and with no
+// backup it starts afresh by itself, the file being kept first.
+TEST_F(GameCore, ADamagedEntryIsTakenFromTheBackupOrStartsAfreshByItself) {
     Start();
     RewardManager::Instance()->Reward("Win", true, {{CurrencyName::Cash, 300}});
     WinChestManager::Instance()->Setup(0, 0);
@@ -93,13 +97,20 @@ TEST_F(GameCore, ADamagedSubRecordStartsFreshByItself) {
     Json file = Json::Parse(game.ReadSave("GameCoreData"));
     file["CoreDatas"]["Skills"]["SkillDatas"] = 5;
     file["CoreDatas"]["GameFoundation"]["InventoryData"] = "lost";
-    game.WriteSave("GameCoreData", file.ToText());
-    game.Relaunch();
-    Start();
-    EXPECT_THAT(game.TakeErrors(), testing::AllOf(HasSubstr("SkillDatas"), HasSubstr("InventoryData")));
-    EXPECT_EQ(Cash(), cash);
-    EXPECT_EQ(WinChestData::Instance()->showCount, 1);
-    EXPECT_TRUE(SkillManager::Instance()->IsRecommendSkill("Dodge"));
+    file["CoreDatas"]["WinChest"]["ShowCoumt"] = file["CoreDatas"]["WinChest"]["ShowCount"];
+    file["CoreDatas"]["WinChest"].AsObject().Remove("ShowCount");
+
+    for (const bool hasBackup : {true, false}) {
+        game.WriteSave("GameCoreData", file.ToText());
+        if (!hasBackup) Preferences::Remove("GameCoreData.backup");
+        game.Relaunch();
+        Start();
+        EXPECT_EQ(Cash() == cash, hasBackup);
+        EXPECT_EQ(WinChestData::Instance()->showCount, hasBackup ? 1 : 0);
+        EXPECT_TRUE(SkillManager::Instance()->IsRecommendSkill("Dodge"));
+        EXPECT_EQ(Files::Exists(game.DataFolder() / "set-aside"), !hasBackup);
+        EXPECT_THAT(game.TakeErrors(), testing::AllOf(HasSubstr("SkillDatas"), HasSubstr("InventoryData")));
+    }
 
     EXPECT_FALSE(GameCoreSys::GameCoreData::Instance()->GetIngredientCoreData<WinChestData>("Skills"));
     EXPECT_THAT(game.TakeErrors(), HasSubstr("holds no WinChestData"));

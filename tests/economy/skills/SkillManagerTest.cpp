@@ -57,11 +57,21 @@ TEST_F(Skills, ARepeatedIdLeavesTheSkillsUnstarted) {
     EXPECT_THAT(game.TakeErrors(), testing::HasSubstr("is taken"));
 }
 
-TEST_F(Skills, WinningsAloneBuyAllShippedSkillsBeforeLevelEight) {
+/// A player who buys each shipped skill as soon as he can, and takes the bonus after that share of his wins.
+struct Earner {
+    const char* who;
+    float bonusShare;
+    /// After how many wins each skill is bought, in ten.
+    std::vector<int> boughtAfterWins;
+};
+
+struct ShippedSkills : Skills, testing::WithParamInterface<Earner> {};
+
+TEST_P(ShippedSkills, ComeAsTheyAreEarned) {
     Start();
     SkillManager& skills = *SkillManager::Instance();
     std::vector<int> boughtAfterWins;
-    for (int wins = 0; wins < 8; ++wins) {
+    for (int wins = 0; wins < 10; ++wins) {
         std::shared_ptr<SkillInfoAsset> next;
         while (skills.TryGetRecommendSkill(0, next) &&
                PaymentManager::Instance()->Purchase("", true, true, {next->cost})) {
@@ -69,11 +79,20 @@ TEST_F(Skills, WinningsAloneBuyAllShippedSkillsBeforeLevelEight) {
             boughtAfterWins.push_back(wins);
             EXPECT_THAT(SkillInfoAsset::GetFilteredTypeList(), testing::Contains(next->skillType));
         }
-        RewardManager::Instance()->Reward("Win", true, {{CurrencyName::Cash, 300}});
+        // A win pays 300, three times as much on average with the bonus. The wins after which skills are offered
+        // have no chests; the others have a free one, worth 105 on average.
+        const bool offersSkills = wins % 5 == 0;
+        const auto cash = int64_t(300 * (1 + 2 * GetParam().bonusShare)) + (offersSkills ? 0 : 105);
+        RewardManager::Instance()->Reward("Win", true, {{CurrencyName::Cash, cash}});
     }
-    ASSERT_EQ(boughtAfterWins.size(), 4);
-    EXPECT_EQ(boughtAfterWins.front(), 0);
+    EXPECT_EQ(boughtAfterWins, GetParam().boughtAfterWins);
 }
+
+// The fourth skill comes at about level 7 for the average player, who takes the bonus after one win in two.
+INSTANTIATE_TEST_SUITE_P(, ShippedSkills,
+                         testing::Values(Earner{"Never", 0, {0, 2, 5}}, Earner{"OneWinInTwo", 0.5f, {0, 1, 3, 6}},
+                                         Earner{"Always", 1, {0, 1, 2, 4}}),
+                         [](const auto& info) { return std::string(info.param.who); });
 
 }  // namespace
 }  // namespace GameCores::SkillSys

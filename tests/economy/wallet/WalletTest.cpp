@@ -32,6 +32,12 @@ TEST_F(WalletTest, ChangesAreCappedOrRefusedAndReported) {
     for (const char* currency : {"Cash", "Gem"}) wallet.TryIncreaseWalletBalanceValue("+", currency, INT64_MAX, false);
     EXPECT_EQ(Cash(), INT64_MAX);
     EXPECT_EQ(wallet.GetBalance("Gem"), 100);
+
+    // The empty name is hashed like any other, while an absent identity picks nothing.
+    wallet.CheckWalletBalanceData(CurrencyIdentity("", NameHash("")), 7);
+    EXPECT_TRUE(wallet.TryIncreaseWalletBalanceValue("+", std::string(), 1, false));
+    EXPECT_EQ(wallet.GetBalance(""), 8);
+    EXPECT_EQ(wallet.GetBalance(std::shared_ptr<CurrencyIdentity>()), 0);
 }
 
 TEST_F(WalletTest, AnInitialAmountIsGivenOnceAndTestFundsAtEveryStart) {

@@ -77,6 +77,21 @@ TEST_F(AudioManagerTest, ALostFocusIsSilentAndTheStoredVolumeComesBack) {
     EXPECT_GT(Loudness(), 0.02f);
 }
 
+TEST_F(AudioManagerTest, AMasterSwitchedOffStaysSilentThroughAFocusChangeAndPlaysWhenSwitchedOn) {
+    AudioSettingManager::Instance()->ChangeAudioGroupVolume(Master, 0);
+    StartAudio();
+    Music("Menu");
+    game->SetFocus(false);
+    game.Frames();
+    game->SetFocus(true);
+    game.Run(1);
+    EXPECT_LT(Loudness(), silence);
+
+    AudioSettingManager::Instance()->ChangeAudioGroupVolume(Master, 1);
+    game.Run(1);
+    EXPECT_GT(Loudness(), 0.02f);
+}
+
 TEST_F(AudioManagerTest, EachMusicLoopComesRoundToTheSampleAndIsNotRestarted) {
     StartAudio();
     game.framesPerSecond = 4;

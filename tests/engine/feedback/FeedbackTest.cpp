@@ -72,6 +72,19 @@ TEST(FeedbackTimeManager, SlowMotionOutlastsAPauseAndLeavesNoTrace) {
     EXPECT_FLOAT_EQ(speed(), 1);
 }
 
+TEST(FeedbackTimeManager, ASlowMotionTakesTheSameGameTimeAtEveryFrameRate) {
+    for (const double fps : {5, 8, 24, 60, 144}) {
+        TestApp app;
+        app.framesPerSecond = fps;
+        auto& manager = app.Spawn(R"({"FeedbackTimeManager": {}})").Require<FeedbackTimeManager>();
+        app.Frames();
+        const double before = Time::Now();
+        manager.SlowDown(0.15f, 0.05f);
+        app.Frames(int(fps));
+        EXPECT_NEAR(Time::Now() - before, 1 - 0.05 * 0.85, 1e-4) << fps;
+    }
+}
+
 TEST(VignetteShaker, SwellsToItsRemapAndEbbsEvenWhileTimeStands) {
     TestApp app;
     const SceneObject& object = app.Spawn(R"({"PostVolume": {"vignette": {}},

@@ -30,11 +30,28 @@ TEST(Preferences, SurviveARestartAndADamagedFile) {
     EXPECT_EQ(Preferences::GetInt("float", 7), 7);
     EXPECT_EQ(Preferences::GetString("text"), "мир");
 
-    app.Relaunch();
-    Files::Write(app.DataFolder() / "preferences.json", "{\"int\": ");
-    EXPECT_FALSE(Preferences::Has("int"));
-    EXPECT_TRUE(app.Logged("is damaged"));
-    EXPECT_TRUE(Files::Exists(app.DataFolder() / "preferences.json.damaged"));
+    // Each damaged file is kept, under a name of its own.
+    for (const size_t damages : {1, 2}) {
+        app.Relaunch();
+        Files::Write(app.DataFolder() / "preferences.json", "{\"int\": ");
+        EXPECT_FALSE(Preferences::Has("int"));
+        EXPECT_TRUE(app.Logged("is damaged"));
+        EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(app.DataFolder() / "set-aside")), damages);
+        app.TakeErrors();
+    }
+}
+
+TEST(Preferences, AFileThatCannotBeReadIsLeftAsItIs) {
+    TestApp app;
+    const std::filesystem::path file = app.DataFolder() / "preferences.json";
+    create_directories(file);
+    Preferences::SetInt("int", 1);
+    Preferences::Flush();
+    EXPECT_FALSE(Preferences::IsWritten());
+    EXPECT_TRUE(app.Logged("cannot be read"));
+    EXPECT_TRUE(is_directory(file));
+    EXPECT_FALSE(Files::Exists(app.DataFolder() / "set-aside"));
+    app.TakeErrors();
 }
 
 TEST(Host, OpensOnlyWebAddresses) {

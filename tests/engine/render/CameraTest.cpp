@@ -1,4 +1,6 @@
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/VirtualCamera.h"
 #include "support/TestApp.h"
 
 namespace Engine {
@@ -58,17 +60,55 @@ TEST_F(Cameras, StayOutOfWallsAtOnceAndBackOutGently) {
     EXPECT_NEAR(PositionAfter(3).z, -4, 0.01);
 }
 
-TEST_F(Cameras, KeepTheirTargetInThePictureBesideAWallAndAgainstIt) {
-    SceneObject& target =
-        app.Spawn(R"({"VirtualCamera": {"follow": ".", "shoulder": [1, 0, 0], "distance": 4, "crampedDistance": 3}})");
+TEST_F(Cameras, GiveWayWithTheShoulderBesideAWall) {
+    app.Spawn(R"({"VirtualCamera": {"follow": ".", "shoulder": [1, 0, 0], "distance": 4}})");
     app.Spawn(R"({"position": [0.85, 0, 0], "BoxCollider": {"size": [1, 20, 20]}})");
-    EXPECT_LT(Distance(PositionAfter(1), {0.1f, 0, -4}), 0.1) << "only the shoulder gives way";
+    EXPECT_LT(Distance(PositionAfter(1), {0.1f, 0, -4}), 0.1);
+}
 
-    target.SetRotation(AngleAxis(-90, Axis::up));
-    const Vec3 position = PositionAfter(2);
-    EXPECT_LT(position.x, 0.11);
-    EXPECT_GT(Length(position), 2);
-    EXPECT_GT(Dot(camera.Owner().Forward(), Normalized(-position)), std::cos(Radians(camera.fieldOfView / 2)));
+// In a corner, turned every way and looking up and down: the camera stays on the line from its target to where it
+// would be, outside the walls, and looks where its target looks, so that turning it is always turning the view.
+TEST_F(Cameras, PullInAlongTheirLineInACornerAndLookWhereTheyAreTurned) {
+    SceneObject& target = app.Spawn(R"({"VirtualCamera": {"follow": ".", "shoulder": [0.8, 0.2, 0], "distance": 4,
+                                        "tilt": 10, "collisionRadius": 0.25, "damping": 0}})");
+    const VirtualCamera& virtualCamera = target.Require<VirtualCamera>();
+    app.Spawn(R"({"position": [0, 0, -1.5], "BoxCollider": {"size": [20, 4, 1]}})");
+    app.Spawn(R"({"position": [-1.5, 0, 0], "BoxCollider": {"size": [1, 4, 20]}})");
+    std::array<Ref<Collider>, 1> touched;
+    for (const float pitch : {-40.0f, 0.0f, 30.0f}) {
+        for (int yaw = 0; yaw < 360; yaw += 15) {
+            const Quat rotation = AngleAxis(float(yaw), Axis::up) * AngleAxis(pitch, Axis::right);
+            target.SetRotation(rotation);
+            app.Frames(3);
+            const Vec3 position = camera.Owner().Position();
+            const Quat turned = rotation * AngleAxis(virtualCamera.tilt, Axis::right);
+            // Between straight behind and behind the shoulder, which may have given way first.
+            const Vec3 behind = turned * -Axis::forward * virtualCamera.distance;
+            const Vec3 aside = turned * virtualCamera.shoulder;
+            const std::string at = fmt::format("yaw {} pitch {}", yaw, pitch);
+            EXPECT_LT(std::abs(Dot(Normalized(Cross(behind, aside)), position)), 0.01f) << at;
+            EXPECT_LE(Length(position), Length(behind + aside) + 1e-3f) << at;
+            EXPECT_EQ(Physics::OverlapSphere(position, 0.24f, touched, LayerMask::Everything()), 0) << at;
+            EXPECT_FALSE(Physics::Raycast(Vec3(0), position, Length(position), LayerMask::Everything())) << at;
+            EXPECT_LT(Angle(camera.Owner().Rotation(), turned), 0.01f) << at;
+        }
+    }
+}
+
+// A prop keeps the camera out as a wall does, but not nearer than `nearestYield`; a wall keeps it out however near.
+TEST_F(Cameras, YieldToPropsOnlySoFar) {
+    app.Spawn(R"({"VirtualCamera": {"follow": ".", "distance": 4, "damping": 0, "collisionRadius": 0.25,
+                  "yieldTo": ["Barrier"], "nearestYield": 1.5}})");
+    SceneObject& block = app.Spawn(R"({"BoxCollider": {"size": [20, 4, 1]}})");
+    for (const auto& [layer, face, expected] : {std::tuple{"Barrier", -3.0f, -2.75f},
+                                                {"Barrier", -0.5f, -1.5f},
+                                                {"Default", -0.5f, -0.25f},
+                                                {"Character", -0.5f, -4.0f}}) {
+        block.SetLayer(Layer::Named(layer));
+        block.SetPosition({0, 0, face - 0.5f});
+        app.Run(3);
+        EXPECT_NEAR(camera.Owner().Position().z, expected, 0.01) << layer << " at " << face;
+    }
 }
 
 TEST_F(Cameras, ShakeTheViewAloneAndOnlyForAWhile) {

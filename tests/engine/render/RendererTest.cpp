@@ -91,6 +91,53 @@ TEST_F(Picture, SheerSceneryThinsOutOnlyInFrontOfWhatTheCameraFollows) {
     EXPECT_EQ(coveredWithWallAt(-4.5f), 0);
 }
 
+TEST_F(Picture, WhateverStandsBetweenTheCameraAndWhatItFollowsThinsOutOverIt) {
+    auto sheet = std::make_shared<Model>();
+    sheet->meshes.push_back({.vertices{{{-9, -9, 0}}, {{0, 9, 0}}, {{9, -9, 0}}},
+                             .indices{0, 1, 2},
+                             .color{1, 0, 1, 1},
+                             .emissive{1, 0, 1}});
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.AddComponent<ModelRenderer>().model = sheet;
+    SceneObject& pivot = SceneObject::Create("Pivot", &hero);
+    pivot.SetLocalPosition({0, 1.4f, 0});
+    app.Spawn(R"({"VirtualCamera": {"distance": 5, "tilt": 20}})").Require<VirtualCamera>().follow = pivot;
+    app.Frames();
+
+    // Of 16 pixels next to a point, how many show the wall, and how many are alike.
+    const auto around = [&](Vec3 point) {
+        const Image image = screen.Capture();
+        const Vec4 clip = camera.Projection(4.0f / 3) * camera.CurrentView().ViewMatrix() * Vec4(point, 1);
+        const glm::ivec2 pixel((Vec2(clip.x, -clip.y) / clip.w + 1.0f) / 2.0f * Vec2(image.size));
+        std::pair<int, int> wallAndAlike;
+        for (int i = 0; i < 16; ++i) {
+            const glm::ivec3 color = image.At(pixel.x + i % 4, pixel.y + i / 4);
+            wallAndAlike.first += color.r > 200 && color.g < 60 && color.b > 200;
+            wallAndAlike.second += color == glm::ivec3(image.At(pixel.x, pixel.y));
+        }
+        return wallAndAlike;
+    };
+    const Vec3 chest(0, 1.2f, 0), aside(2.5f, 1.2f, 0), besideTheFeet(-0.4f, 0, 0.2f);
+    for (const auto& [z, where, overChest] : {std::tuple{-1.5f, "in between", 4}, {1.0f, "behind", 0}}) {
+        wall.SetPosition({0, 0, z});
+        EXPECT_EQ(around(chest).first, overChest) << where;
+        EXPECT_EQ(around(aside).first, 16) << where;
+    }
+    wall.SetActive(false);
+    EXPECT_EQ(around(besideTheFeet).second, 16) << "the ground that he stands on stays whole";
+}
+
+TEST_F(Picture, OfTheCharactersNearTheEyeOnlyWhatTheCameraFollowsIsDrawn) {
+    screen.Draw();
+    const int alone = screen.LastCounts().triangles;
+    app.Spawn(R"({"position": [1, 0, 0], "ModelRenderer": {"model": "models/hero.glb"}})");
+    camera.hideCharactersWithin = 10;
+    app.Spawn(R"({"VirtualCamera": {"distance": 3}})").Require<VirtualCamera>().follow = hero;
+    app.Frames();
+    screen.Draw();
+    EXPECT_EQ(screen.LastCounts().triangles, alone);
+}
+
 TEST_F(Picture, AFloatingBarStopsGrowingNearTheCamera) {
     SceneObject& bar = app.Spawn(R"({"FloatingBar": {"color": "#ff00ff", "size": [2, 0.5], "nearestDistance": 5}})");
     bar.Require<FloatingBar>().Show();

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Cursor.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiText.h"
 #include "shell/app/BuildManager.h"
 #include "shell/app/GameLoaderManager.h"
@@ -12,6 +13,7 @@
 #include "shell/menus/UiMenuLevelFailed.h"
 #include "shell/menus/UiMenuPause.h"
 #include "shell/menus/UiMenuPlay.h"
+#include "shell/menus/UiPopupQuit.h"
 #include "support/TestInput.h"
 #include "support/game/MemberNames.h"
 #include "support/game/WholeGame.h"
@@ -147,7 +149,7 @@ TEST_F(MainFlow, AFailedLoadIsToldAndLeavesTheLoaderFreeForAnother) {
     Assets::Provide("scenes/main", R"({"children": {"Broken": {"NoSuchType": {}}}})");
     Launch();
     EXPECT_THAT(TakeErrors(), HasSubstr("scenes/main.json at /Broken/NoSuchType"));
-    EXPECT_EQ(Scenes::Find("Status")->Require<UiText>().Text(), "Loading failed");
+    EXPECT_TRUE(Engine::Ui::FindVisible("Failure/Title"));
 
     Assets::Provide("scenes/main", R"({"children": {"Mended": {"BuildManager": {}}}})");
     GameLoaderManager& loader = *GameLoaderManager::Instance();
@@ -155,6 +157,8 @@ TEST_F(MainFlow, AFailedLoadIsToldAndLeavesTheLoaderFreeForAnother) {
     const Job load = loader.Start(loader.TLoadScenes(1, {.canActiveScenes = [&] { return mayOpen; }}));
     Run(10);
     EXPECT_FLOAT_EQ(loader.LoaderProgress(), 0.66f);
+    EXPECT_TRUE(Engine::Ui::FindVisible("Progress"));
+    EXPECT_FALSE(Engine::Ui::FindVisible("Failure"));
     EXPECT_FALSE(Scenes::Find("Mended"));
     mayOpen = true;
     ASSERT_TRUE(RunUntil([&] { return !load.IsRunning(); }));
@@ -162,6 +166,53 @@ TEST_F(MainFlow, AFailedLoadIsToldAndLeavesTheLoaderFreeForAnother) {
 
     Tap(*this, "f1");
     EXPECT_TRUE(Scenes::Find("Load flow"));
+}
+
+TEST_F(MainFlow, ContentThatFailsToLoadIsToldOnTheLoadingScreenWhichLeadsOut) {
+    Json core = *Assets::Document("templates/game_core");
+    core["children"]["Economy"]["GameFoundationManager"]["catalog"] = "economy/missing";
+    const struct {
+        std::string key, text, place, press;
+    } cases[] = {
+        {"scenes/main", R"({"children": {"Broken": {"NoSuchType": {}}}})", "scenes/main.json at /Broken/NoSuchType",
+         "Quit"},
+        {"templates/game_core", core.ToText(), "/Economy/GameFoundationManager/catalog: economy/missing.json",
+         "escape"},
+    };
+    for (const auto& broken : cases) {
+        Relaunch();
+        Assets::Provide(broken.key, broken.text);
+        Launch();
+        EXPECT_THAT(TakeErrors(), HasSubstr(broken.place));
+        const Ref<SceneObject> title = Engine::Ui::FindVisible("Failure/Title");
+        ASSERT_TRUE(title) << broken.key;
+        EXPECT_EQ(title->Require<UiText>().Text(), "Loading failed");
+        EXPECT_FALSE(Engine::Ui::FindVisible("Progress"));
+
+        broken.press == "Quit" ? Click(*this, broken.press) : Tap(*this, broken.press);
+        Frames(2);
+        EXPECT_TRUE((*this)->IsQuitting()) << broken.key;
+    }
+}
+
+TEST_F(MainFlow, PlayOnALevelThatFailedToLoadSaysSoAndLeadsOut) {
+    Assets::Provide("templates/levels/0", R"({"template": "levels/base", "children": {"Start": {"NoSuchType": {}}}})");
+    Launch();
+    EXPECT_THAT(TakeErrors(), HasSubstr("templates/levels/0.json at /(templates/levels/base.json)/Start/NoSuchType"));
+    // Play opens the quit popup with the failure in place of its note, and the back key opens it as ever.
+    for (const bool isPlay : {true, false}) {
+        isPlay ? Click(*this, "Play") : Tap(*this, "escape");
+        ASSERT_TRUE(Reaches<UiPopupQuit>());
+        EXPECT_EQ(bool(Engine::Ui::FindVisible("Loading failed")), isPlay);
+        EXPECT_EQ(bool(Engine::Ui::FindVisible("Note")), !isPlay);
+        Click(*this, "Stay");
+        ASSERT_TRUE(Reaches<UiMenuHome>());
+    }
+    Click(*this, "Play");
+    ASSERT_TRUE(Reaches<UiPopupQuit>());
+    Click(*this, "ConfirmQuit");
+    Frames(2);
+    EXPECT_TRUE((*this)->IsQuitting());
 }
 
 }  // namespace

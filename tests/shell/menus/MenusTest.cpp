@@ -11,6 +11,7 @@
 #include "shell/menus/UiMenuWinSkill.h"
 #include "shell/menus/UiPopupNotification.h"
 #include "shell/menus/UiPopupRate.h"
+#include "shell/menus/UiWinChest.h"
 #include "shell/settings/SettingData.h"
 #include "support/TestInput.h"
 #include "support/game/WholeGame.h"
@@ -25,7 +26,7 @@ struct Menus : WholeGameTest {
 
     static int64_t Cash() { return WalletData::Instance()->GetBalance("Cash"); }
 
-    void Press(std::initializer_list<std::string_view> names) {
+    void Press(const std::vector<std::string_view>& names) {
         for (const std::string_view name : names) {
             Click(*this, name);
             Run(0.6);
@@ -39,30 +40,98 @@ struct Menus : WholeGameTest {
         return loading.Result().As<Panel>();
     }
 
-    /// Wins the level that the player knows by this index, and leaves the first screen.
-    void Win(int virtualLevelIndex) {
+    /// Wins the level that the player knows by this index, as far as the first screen.
+    void Finish(int virtualLevelIndex) {
         Flow().SwitchToMenuHome_CreateLevel(0, virtualLevelIndex, true);
         ASSERT_TRUE(Reaches<UiMenuHome>());
         Play();
         Flow().WinLevel();
         ASSERT_TRUE(Reaches<UiMenuLevelCompleted>());
         Run(1);
+    }
+    /// The same, and leaves the first screen.
+    void Win(int virtualLevelIndex) {
+        Finish(virtualLevelIndex);
         Press({"Continue"});
     }
 };
 
-TEST_F(Menus, TheRewardAndItsBonusArePaidOnceOnLeaving) {
+TEST_F(Menus, TheRewardIsPaidWithTheWinAndItsBonusWithTheAd) {
+    const int64_t before = Cash();
     Win(1);
     ASSERT_TRUE(Reaches<UiMenuWinChest>());
-    const int64_t before = Cash(), bonus = Flow().CurrentLevelReporter()->bonus;
+    EXPECT_EQ(Cash() - before, 300);
+    const int64_t bonus = Flow().CurrentLevelReporter()->bonus;
     Press({"Chest 1/Open", "Chest 2/Open", "Chest 3/Open", "Bonus", "Bonus"});
-    EXPECT_EQ(Cash() - before, 50 + 100 + 300);
+    EXPECT_EQ(Cash() - before, 300 * bonus + 50 + 100 + 300);
     EXPECT_EQ(Engine::Ui::FindVisible("Reward/Amount")->Require<UiText>().Text(), std::to_string(300 * bonus));
 
     Tap(*this, "escape");
     Tap(*this, "escape");
     ASSERT_TRUE(Reaches<UiMenuHome>());
-    EXPECT_EQ(Cash() - before, 450 + 300 * bonus);
+    EXPECT_EQ(Cash() - before, 300 * bonus + 450);
+}
+
+TEST_F(Menus, AWinIsPaidOnceOnWhicheverScreenAndHoweverTheGameEnds) {
+    enum class Ending { WindowClosed, KilledAfterAFocusLoss };
+    struct Case {
+        int virtualLevel;
+        std::vector<std::string_view> presses;
+        bool (WholeGame::*isOn)();
+        bool isBonus;
+        Ending ending;
+    };
+    const Case cases[] = {
+        {1, {}, &Menus::Reaches<UiMenuLevelCompleted>, false, Ending::WindowClosed},
+        {2, {}, &Menus::Reaches<UiMenuLevelCompleted>, false, Ending::KilledAfterAFocusLoss},
+        {3,
+         {"Continue", "Bonus", "Chest 1/Open", "Chest 2/Open", "Chest 3/Open"},
+         &Menus::Reaches<UiMenuWinChest>,
+         true,
+         Ending::KilledAfterAFocusLoss},
+        {4, {"Continue"}, &Menus::Reaches<UiPopupRate>, false, Ending::WindowClosed},
+        {5, {"Continue", "Bonus"}, &Menus::Reaches<UiMenuWinSkill>, true, Ending::KilledAfterAFocusLoss},
+        {6, {"Continue", "Chest 1/Open", "Bonus"}, &Menus::Reaches<UiMenuWinChest>, true, Ending::WindowClosed},
+    };
+    for (const Case& game : cases) {
+        // Test mode pays ads at once, and tops the wallet up at every launch, so only these launches have it.
+        options.host.wantsTestMode = true;
+        Relaunch();
+        Launch();
+        const int64_t before = Cash();
+        Finish(game.virtualLevel);
+        Press(game.presses);
+        ASSERT_TRUE((this->*game.isOn)()) << game.virtualLevel;
+        int64_t bonus = 1;
+        if (game.isBonus) bonus = Flow().CurrentLevelReporter()->bonus;
+        const int64_t chests = Cash() - before - 300 * bonus;
+        EXPECT_GE(chests, 0) << game.virtualLevel;
+
+        if (game.ending == Ending::WindowClosed) {
+            (*this)->Close();
+        } else {
+            (*this)->SetFocus(false);
+        }
+        Frames(2);
+        options.host.wantsTestMode = false;
+        Relaunch();
+        Launch();
+        EXPECT_EQ(Cash() - before, 300 * bonus + chests) << game.virtualLevel;
+        EXPECT_EQ(Mode().Data()->highestVirtualLevelIndex, game.virtualLevel + 1);
+    }
+}
+
+TEST_F(Menus, AChestThatIsEarnedAfterItsMenuHasGoneIsNotPaid) {
+    Win(1);
+    ASSERT_TRUE(Reaches<UiMenuWinChest>());
+    auto& card = Engine::Ui::FindVisible("Chest 2")->Require<UiWinChest>();
+    Tap(*this, "escape");
+    ASSERT_TRUE(Reaches<UiMenuHome>());
+
+    const int64_t before = Cash();
+    card.IAAOpenChest();
+    Run(1);
+    EXPECT_EQ(Cash(), before);
 }
 
 TEST_F(Menus, ASkillOnOfferIsSoldOnceAndOnlyForItsPrice) {

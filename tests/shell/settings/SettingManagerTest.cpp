@@ -77,6 +77,12 @@ TEST(Settings, AFileWrittenByHandLoadsAndIsCompleted) {
     EXPECT_EQ(Screen::Resolution(), PixelSize(432, 960));
     EXPECT_EQ(Graphics::SkippedMipLevels(), 3);
     EXPECT_EQ(Graphics::GetShadowMode(), ShadowMode::None);
+    // What the file lacks keeps the defaults of a new record.
+    EXPECT_TRUE(SettingData::Instance()->enableAds);
+    EXPECT_TRUE(Haptics::IsEnabled());
+    EXPECT_EQ(SettingData::Instance()->rate_Value, -1);
+    // "Unknown" is left out, so the file is kept before a save replaces it.
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(game.DataFolder() / "set-aside")), 1);
 }
 
 TEST(Settings, AGroupsListenersHearItsClampedVolume) {

@@ -3,6 +3,7 @@
 #include "engine/data/Deflate.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Network.h"
+#include "engine/platform/Preferences.h"
 #include "shell/app/GameManager.h"
 
 namespace MySystem {
@@ -39,6 +40,16 @@ std::string TestGame::ReadSave(std::string_view fileName) const {
 
 void TestGame::WriteSave(std::string_view fileName, std::string_view json) const {
     Files::Write(DataFolder() / fmt::format("{}.data", fileName), Deflate::Compress(json));
+    RemovePreference(fmt::format("{}.digest", fileName));
+}
+
+void TestGame::RemovePreference(std::string_view key) const {
+    if (IsRunning()) return Preferences::Remove(key);
+    const std::filesystem::path file = DataFolder() / "preferences.json";
+    if (!Files::Exists(file)) return;
+    Json preferences = Json::Parse(Files::Read(file));
+    preferences.AsObject().Remove(key);
+    Files::Write(file, preferences.ToIndentedText());
 }
 
 }  // namespace MySystem

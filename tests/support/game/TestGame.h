@@ -21,7 +21,10 @@ public:
 
     /// The JSON text in a save file, such as "SettingData".
     std::string ReadSave(std::string_view fileName) const;
+    /// Writes the file as a program that keeps no digest of it would, and leaves its backup as it is.
     void WriteSave(std::string_view fileName, std::string_view json) const;
+    /// From the running application's store, or else from the file.
+    void RemovePreference(std::string_view key) const;
 
 private:
     std::string lastAdditions = "{}";
