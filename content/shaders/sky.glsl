@@ -36,12 +36,15 @@ void main() {
     float offSun = 1.0 - dot(d, toSun.xyz);
     shown = mix(shown, glow.rgb, glow.a * above / (1.0 + offSun * 28.0));
 
-    vec3 cells = d * 70.0;
-    vec3 chance = fract(floor(cells) * vec3(0.1031, 0.1130, 0.0973));
-    chance += dot(chance, chance.yzx + 33.33);
-    float pick = fract((chance.x + chance.y) * chance.z);
-    vec3 offStar = fract(cells) - 0.5;
-    shown += weather.z * above * max(pick * 8.0 - 7.0, 0.0) * max(1.4 - dot(offStar, offStar) * 45.0, 0.0);
+    // Most skies have no stars, and a software renderer then skips their sums for the whole screen.
+    if (weather.z > 0.0) {
+        vec3 cells = d * 70.0;
+        vec3 chance = fract(floor(cells) * vec3(0.1031, 0.1130, 0.0973));
+        chance += dot(chance, chance.yzx + 33.33);
+        float pick = fract((chance.x + chance.y) * chance.z);
+        vec3 offStar = fract(cells) - 0.5;
+        shown += weather.z * above * max(pick * 8.0 - 7.0, 0.0) * max(1.4 - dot(offStar, offStar) * 45.0, 0.0);
+    }
     shown = mix(shown, disc.rgb, clamp((disc.a - offSun) / disc.a * 14.0, 0.0, 1.0) * above);
 
     float vapour = textureLod(noise, d.xz * (0.3 / (abs(d.y) + 0.22)) + vec2(weather.y, 0.0), 0.0).r + weather.x - 1.0;

@@ -48,7 +48,10 @@ void MMeleeAttackObject::Initialized(Ref<MMeleeManager> manager) {
     for (const Ref<MMeleeHitBox>& hitBox : mMeleeHitBoxes) {
         if (!hitBox) continue;
         hitBox->Initialized(this);
-        targetColliders.TryAdd(hitBox, {});
+        // Room for the crowd that one swing can meet, so that hitting it takes nothing from the heap.
+        std::vector<Ref<SceneObject>> targets;
+        targets.reserve(8);
+        targetColliders.TryAdd(hitBox, std::move(targets));
     }
     if (mMeleeHitBoxes.empty()) SetEnabled(false);
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Object.h"
+#include "engine/core/ObjectHeap.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
@@ -42,6 +43,10 @@ public:
         return {};
     }
     void unhandled_exception() { failure = std::current_exception(); }
+
+    // Tasks live on the main thread, like objects, and a finished task's frame is kept for the next one of its size.
+    static void* operator new(size_t size) { return ObjectHeap::Allocate(size); }
+    static void operator delete(void* memory, size_t size) { ObjectHeap::Free(memory, size); }
 
     bool IsDone() const { return isDone; }
     void RethrowFailure() const {

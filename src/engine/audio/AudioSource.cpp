@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Playback.h"
+#include "engine/core/ObjectHeap.h"
 #include "engine/data/Type.h"
 
 namespace Engine {
@@ -44,7 +45,9 @@ void AudioSource::OnDisable() {
 void AudioSource::Play(float delay) {
     Stop();
     if (!IsActiveAndEnabled() || !clip || !clip->IsPlayable()) return;
-    playback = std::make_shared<Playback>(Playback{.clip = clip, .delay = delay});
+    // Sounds start and end all through a fight; the object heap keeps their places for the next ones.
+    playback =
+        std::allocate_shared<Playback>(ObjectHeap::Allocator<Playback>(), Playback{.clip = clip, .delay = delay});
 }
 
 void AudioSource::Stop() {

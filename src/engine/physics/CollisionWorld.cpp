@@ -73,6 +73,8 @@ CollisionWorld& CollisionWorld::Get() {
 void CollisionWorld::Add(Body& body) {
     body.serial = nextSerial++;
     (body.collider->IsTrigger() ? triggers : solids).push_back(&body);
+    // A blow's trigger comes and goes all through a fight, and keeps this room from its first time on.
+    if (body.collider->IsTrigger()) body.contacts.reserve(8);
     Invalidate(body);
 }
 

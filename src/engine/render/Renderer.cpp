@@ -61,6 +61,8 @@ void Renderer::Draw(Framebuffer& screen) {
         Clear(screen);
     }
     counts = drawList.TakeCounts();
+    // A software renderer starts on what it has been given, so that it draws the world while the canvas is painted.
+    glFlush();
 
     screen.Bind();
     SetState(Depth::Ignore, Faces::Both, Blend::Premultiplied);

@@ -21,7 +21,10 @@ void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, name.Get());
     if (stale) Upload();
-    if (options.mipmaps) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, float(Graphics::SkippedMipLevels()));
+    if (options.mipmaps && skippedLevels != Graphics::SkippedMipLevels()) {
+        skippedLevels = Graphics::SkippedMipLevels();
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, float(skippedLevels));
+    }
 }
 
 void Texture::Upload() const {

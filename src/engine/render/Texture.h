@@ -40,6 +40,8 @@ private:
     Options options;
     mutable GlName name{GlName::Kind::Texture};
     mutable bool changed = false;
+    /// The mip levels that the texture was last told to skip.
+    mutable int skippedLevels = -1;
 };
 
 }  // namespace Engine

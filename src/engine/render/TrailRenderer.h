@@ -43,7 +43,12 @@ private:
 
     bool emitting = true;
     bool joinsNext = false;
-    std::vector<Point> points;
+    /// With room for a few tenths of a second at a high frame rate, made with the renderer rather than in a fight.
+    std::vector<Point> points = [] {
+        std::vector<Point> room;
+        room.reserve(64);
+        return room;
+    }();
 };
 
 }  // namespace Engine

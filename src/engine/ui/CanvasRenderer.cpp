@@ -43,9 +43,11 @@ void CanvasRenderer::Draw(const UiLayout& layout, Ref<SceneObject> marked) {
     UploadGlyphs();
     vertices.Upload(mesh.vertices);
     glEnable(GL_SCISSOR_TEST);
+    const UiMesh::State* last = nullptr;
     for (const UiMesh::Batch& batch : mesh.batches) {
         if (batch.count == 0) continue;
-        Use(batch.state);
+        Use(batch.state, last);
+        last = &batch.state;
         vertices.DrawTriangles(batch.first, batch.count);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -80,14 +82,19 @@ void CanvasRenderer::UploadGlyphs() {
     }
 }
 
-void CanvasRenderer::Use(const UiMesh::State& state) {
+void CanvasRenderer::Use(const UiMesh::State& state, const UiMesh::State* last) {
     using enum UiMesh::State::Source;
-    Shader& shader = state.source == Picture ? pictureShader : state.source == Glyphs ? glyphShader : plainShader;
-    shader.Use();
-    shader.Set("screenSize", Vec2(Screen::Size()));
-    shader.Set("saturation", state.textureSaturation);
-    if (state.source == Picture) state.texture->Bind();
-    if (state.source == Glyphs) glBindTexture(GL_TEXTURE_2D, atlasTexture.Get());
+    // A software renderer pays for every change of state, so only what differs from the last batch is set.
+    const bool sameSource = last && last->source == state.source;
+    if (!sameSource || last->textureSaturation != state.textureSaturation) {
+        Shader& shader = state.source == Picture ? pictureShader : state.source == Glyphs ? glyphShader : plainShader;
+        shader.Use();
+        shader.Set("screenSize", Vec2(Screen::Size()));
+        shader.Set("saturation", state.textureSaturation);
+    }
+    if (state.source == Picture && (!sameSource || last->texture != state.texture)) state.texture->Bind();
+    if (state.source == Glyphs && !sameSource) glBindTexture(GL_TEXTURE_2D, atlasTexture.Get());
+    if (last && last->clip == state.clip) return;
 
     const glm::ivec2 min = glm::round(state.clip.min);
     const glm::ivec2 max = glm::round(state.clip.max);

@@ -18,7 +18,8 @@ public:
 private:
     void Paint(const UiLayout& layout, Ref<SceneObject> marked);
     void UploadGlyphs();
-    void Use(const UiMesh::State& state);
+    /// Sets what `state` needs and `last`, the state of the batch drawn before it in this frame, lacks.
+    void Use(const UiMesh::State& state, const UiMesh::State* last);
 
     UiMesh mesh;
     GlyphAtlas atlas;
