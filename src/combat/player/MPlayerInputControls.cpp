@@ -27,7 +27,9 @@ InputAction& MPlayerInputControls::MapActions::Action(std::string_view name) con
 template <class Callbacks>
 void MPlayerInputControls::MapActions::Listen(InputAction& action, Ref<Callbacks> callbacks,
                                               void (Callbacks::*handler)(const InputAction&)) {
+    // The latest callbacks replace the earlier ones.
     for (auto* phase : {&action.started, &action.performed, &action.canceled}) {
+        phase->Remove(this);
         phase->Add(this, [callbacks, handler](const InputAction& source) {
             if (callbacks) (*callbacks.*handler)(source);
         });

@@ -11,7 +11,7 @@ namespace {
 constexpr size_t blockSize = 0;
 #else
 /// Large enough for any listener that is a method.
-constexpr size_t blockSize = 80;
+constexpr size_t blockSize = 88;
 #endif
 
 struct SpareBlock {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -28,16 +29,24 @@ public:
     bool HasListeners() const;
 
 protected:
-    /// What tells one listener from another of the same owner.
+    /// What tells one listener from another of the same owner: the type of the method or lambda, and its bits.
     struct Key {
         const std::type_info* type = nullptr;
-        std::array<std::byte, 16> method{};
+        std::array<std::byte, 32> bits{};
 
-        template <class Method>
-        static Key Of(Method method) {
-            Key key{&typeid(Method)};
-            static_assert(sizeof method <= sizeof key.method);
-            std::memcpy(key.method.data(), &method, sizeof method);
+        /// A lambda is known by what it captured, so two added from one line with other captures are two listeners.
+        /// That needs captures whose bits are their values, that fit in the key: anything else does not compile.
+        template <class Callable>
+        static Key Of(const Callable& callable) {
+            Key key{&typeid(Callable)};
+            if constexpr (!std::is_empty_v<Callable>) {
+                static_assert(
+                    std::is_trivially_copyable_v<Callable> && std::has_unique_object_representations_v<Callable>,
+                    "a listener's captures must be plain values without padding, such as pointers, "
+                    "references and whole numbers of one size; else give it a method");
+                static_assert(sizeof callable <= sizeof key.bits, "a listener's captures must fit in its key");
+                std::memcpy(key.bits.data(), &callable, sizeof callable);
+            }
             return key;
         }
         bool operator==(const Key&) const = default;
@@ -98,11 +107,13 @@ public:
         });
     }
 
-    /// A lambda counts as the same listener whenever the same owner adds it from the same place in the code.
+    /// A lambda counts as the same listener whenever the same owner adds it from the same place in the code with the
+    /// same captures.
     template <class Function>
         requires std::is_class_v<Function>
     void Add(const Object* owner, Function function) {
-        Add(owner, Key{&typeid(Function)}, std::move(function));
+        const Key key = Key::Of(function);
+        Add(owner, key, std::move(function));
     }
 
     /// A listener without an owner, which stays for as long as the event does.

@@ -46,7 +46,9 @@ bool UiPopupRate::IsDueAfter(int virtualLevelIndex, const RemoteSys::Ui_PopupRat
 
 void UiPopupRate::Initialized() {
     AUiPanel::Initialized();
-    for (int i = 0; i < std::ssize(starBts); ++i) starBts[i]->onClick.Add(this, [this, i] { OnClick_StarBt(i); });
+    for (std::ptrdiff_t i = 0; i < std::ssize(starBts); ++i) {
+        starBts[i]->onClick.Add(this, [this, i] { OnClick_StarBt(int(i)); });
+    }
 }
 
 void UiPopupRate::Setup(std::function<void()> action) {

@@ -49,5 +49,17 @@ TEST(Event, AListenerMayDestroyItFromWithinANestedRaise) {
     EXPECT_TRUE(captured.expired());
 }
 
+TEST(Event, ALambdaIsKnownByItsPlaceAndWhatItCaptured) {
+    std::string heard;
+    Ear owner(heard, 'o'), a(heard, 'a'), b(heard, 'b');
+    Event<> event;
+    for (Ear* ear : {&a, &b, &a}) event.Add(&owner, [ear] { ear->Hear(); });
+    event.Raise();
+    EXPECT_EQ(std::exchange(heard, {}), "ba") << "the same captures replace, others add";
+    event.Remove(&owner);
+    event.Raise();
+    EXPECT_EQ(heard, "");
+}
+
 }  // namespace
 }  // namespace Engine
