@@ -71,20 +71,25 @@ void MCharacter::OnFirstFrame() {
 }
 
 void MCharacter::Initialized() {
-    if (isInitialized) return;
+    // A listener of the first steps may reset the character, which sets it up: that call must not start again.
+    if (isInitialized || isInitializing) return;
     FindParts();
-    isInitialized = true;
+    isInitializing = true;
     InitHp();  // Before others can see it: a character without hit points is found dead.
     ActiveObject(true);
     ClearState();
     staminaProperty.InitValue(Owner());
     CollectAbilities();
 
+    // One part that fails is logged and left out; every other part is still set up.
     characterMotor->SetController(*this);
-    mCharacterAnim->Initiazlied();
-    for (const auto& component : Owner().GetComponents<IMCharacterComponent>()) component->Initialized();
+    Guarded([&] { mCharacterAnim->Initiazlied(); });
+    for (const auto& component : Owner().GetComponents<IMCharacterComponent>()) {
+        Guarded([&] { component->Initialized(); });
+    }
     int priority = int(characterAbilities.size());
-    for (const auto& ability : characterAbilities) ability->Initiazlied(*this, --priority);
+    for (const auto& ability : characterAbilities) Guarded([&] { ability->Initiazlied(*this, --priority); });
+    isInitialized = true;
 }
 
 void MCharacter::FindParts() {

@@ -236,6 +236,8 @@ protected:
     void AfterCharacterUpdate(float deltaTime) override;
 
     bool isInitialized = false, isIdling = false, isMoving = false, isAiming = false;
+    /// Between the start and the end of the set-up.
+    bool isInitializing = false;
 
 private:
     void FindParts();

@@ -20,8 +20,12 @@ struct Probe : AMCharacterSkillAbility {
     }
     bool CanActiveInternal() const override { return true; }
     bool CanDeactiveInternal() const override { return mayEnd; }
+    void Reset() override {
+        if (failsToReset) throw EngineError("{} is stuck", abilityName);
+        AMCharacterSkillAbility::Reset();
+    }
 
-    bool mayEnd = false;
+    bool mayEnd = false, failsToReset = false;
 };
 
 class Character : public testing::Test {
@@ -139,6 +143,19 @@ TEST_F(Character, RunningAbilitiesKeepPriorityOrderAndTheHighestValuesReachTheAn
     EXPECT_EQ(Running(character), "b");
     app.Frames();
     EXPECT_THAT(shown(), ElementsAre(0, 0, 3));
+}
+
+TEST_F(Character, AnAbilityThatFailsToSetUpLeavesTheOthersReady) {
+    MCharacter& character = Make();
+    Probe& a = AddProbe(character, "a");
+    Probe& b = AddProbe(character, "b");
+    a.failsToReset = true;
+    app.Frames();
+    EXPECT_THAT(app.TakeErrors(), HasSubstr("a is stuck"));
+    EXPECT_TRUE(character.IsInitialized());
+    EXPECT_GT(a.Priority(), b.Priority());
+    Press({&b});
+    EXPECT_EQ(Running(character), "b");
 }
 
 TEST_F(Character, OnlyHigherAbilitiesBlockAndABlockedPressIsLost) {
