@@ -8,9 +8,12 @@ namespace MCharacterController {
 namespace {
 
 constexpr int getUpIntData = 100;
-constexpr float closeTargetDistance = 3;
 
 }  // namespace
+
+void MKnockAbility::Describe(Type<MKnockAbility>& type) {
+    type.Base<AMCharacterAbility>().Field("closeTargetDistance", &MKnockAbility::closeTargetDistance);
+}
 
 bool MKnockAbility::CanBlockAbilityActive(const AMCharacterAbility& ability) const {
     return !ability.Is<MReactionAbility>();

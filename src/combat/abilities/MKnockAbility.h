@@ -12,6 +12,8 @@ public:
     static constexpr std::string_view animEvent_KnockDownFace = "KODownFace";
     static constexpr int animParam_KnockForce = AnimatorHash("Knock Force");
 
+    static void Describe(Type<MKnockAbility>& type);
+
     bool CanBlockAbilityActive(const AMCharacterAbility& ability) const override;
     bool CanStopActiveAbility(const AMCharacterAbility&) const override { return true; }
     void Active(int slot) override;
@@ -28,6 +30,8 @@ private:
     /// Face up: 0 with the target close in front, -2 with it behind, else -1. Face down: 2 with it behind, else 1.
     int GetUpVariant() const;
 
+    /// Metres. A target this near, in front, gets the short get-up from face up.
+    float closeTargetDistance = 3;
     float senslessTime = 0;
     bool isKnockUpface = true;
     /// The fall is over.

@@ -27,6 +27,8 @@ void MSkillBasicAbility::Describe(Type<MSkillBasicAbility>& type) {
         .Field("autoFlowTargetWhenOutOfRange", &MSkillBasicAbility::autoFlowTargetWhenOutOfRange)
         .Field("maxRange", &MSkillBasicAbility::maxRange)
         .Field("minRange", &MSkillBasicAbility::minRange)
+        .Field("closeInShare", &MSkillBasicAbility::closeInShare)
+        .Field("cacheActiveDuraction", &MSkillBasicAbility::cacheActiveDuraction)
         .Field("hitTargetMMF", &MSkillBasicAbility::hitTargetMMF)
         .Field("knockTargetMMF", &MSkillBasicAbility::knockTargetMMF)
         .Field("killTargetMMF", &MSkillBasicAbility::killTargetMMF)
@@ -165,7 +167,7 @@ void MSkillBasicAbility::FollowTarget(MCharacter& target) {
     ForceStop();
     const float reach = mCharacter->MeleeManager()->currentAttackRange;
     MCharacterPathfinding& pathfinding = *mCharacter->Pathfinding();
-    pathfinding.SetStopDistance(Random::Value() > 0.25f ? std::max(reach, minRange) : minRange);
+    pathfinding.SetStopDistance(Random::Value() > closeInShare ? std::max(reach, minRange) : minRange);
     pathfinding.SetFollowTarget(target.Owner());
     pathfinding.OnReachDestinationEvent.Add(this, &MSkillBasicAbility::OnReachTarget);
     pathfinding.OnStopPathfindingEvent.Add(this, &MSkillBasicAbility::OnStopFollowing);

@@ -39,10 +39,6 @@ protected:
     void MCharacter_OnAnimatorMoveRotation_Callback(float deltaTime) override;
 
 private:
-    /// Seconds of game time for which a buffered press counts. In real time, the slow motion of a blow would eat into
-    /// it, and a press made just before the blow would expire while the game stood nearly still.
-    static constexpr float cacheActiveDuraction = 0.5f;
-
     void ClearChain();
     void AttackStart();
     void ReconsiderTarget();
@@ -64,8 +60,13 @@ private:
     bool autoChangeTargetWhenOutOfRange = true, autoChangeTargetWhenDead = true, autoFlowTargetWhenOutOfRange = true;
     /// Metres. A nearer target is looked for when the current one is beyond this.
     float maxRange = 2;
-    /// Metres. One walk in four goes on until the target is this near.
+    /// Metres. A share of the walks, `closeInShare`, goes on until the target is this near.
     float minRange = 0.8f;
+    /// 0 to 1: the share of walks to a target that stop at `minRange` rather than at the attack's reach.
+    float closeInShare = 0.25f;
+    /// Seconds of game time for which a buffered press counts. In real time, the slow motion of a blow would eat into
+    /// it, and a press made just before the blow would expire while the game stood nearly still.
+    float cacheActiveDuraction = 0.5f;
     Ref<FeedbackPlayer> hitTargetMMF, knockTargetMMF, killTargetMMF, blockedMMF;
 
     int cacheActiveCount = 0;

@@ -11,9 +11,6 @@
 namespace MCharacterController {
 namespace {
 
-/// How often kicks are tried before punches.
-constexpr float kickShare = 0.25f;
-
 /// Any playable attack when there is no distance.
 std::shared_ptr<const MMeleeAttackParamsAsset> Pick(MMeleeAttackList& attacks, std::optional<float> distanceSquared) {
     const auto reach = [](const auto& attack) { return attack ? attack->maxDistanceAttack : 0; };
@@ -49,6 +46,7 @@ void MMeleeManager::Describe(Type<MMeleeManager>& type) {
     type.Field("mDamage", &MMeleeManager::mDamage)
         .Field("mHitProperties", &MMeleeManager::mHitProperties)
         .Field("mBodyMembers", &MMeleeManager::mBodyMembers)
+        .Field("kickShare", &MMeleeManager::kickShare)
         .Field("defaultAttackRange", &MMeleeManager::defaultAttackRange)
         .Field("defaultStaminaCost", &MMeleeManager::defaultStaminaCost)
         .Field("defaultStaminaRecoveryDelay", &MMeleeManager::defaultStaminaRecoveryDelay)

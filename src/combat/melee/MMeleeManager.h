@@ -80,6 +80,8 @@ public:
     // Each setting, and the value in force, which a weapon may have changed.
 
     /// Metres from which an attack starts without walking up first.
+    /// Share of attacks, 0 to 1, that try a kick before a punch. At 0 a kick comes only where no punch is left.
+    float kickShare = 0.25f;
     float defaultAttackRange = 3, currentAttackRange = 3;
     float defaultStaminaCost = 20, currentStaminaCost = 20;
     float defaultStaminaRecoveryDelay = 1, currentStaminaRecoveryDelay = 1;
