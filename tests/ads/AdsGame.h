@@ -4,8 +4,8 @@
 #include "ads/core/IAAManager.h"
 #include "engine/ui/Ui.h"
 #include "kits/local/StandInSettings.h"
+#include "support/JournalLines.h"
 #include "support/TestInput.h"
-#include "support/game/JournalLines.h"
 #include "support/game/TestGame.h"
 
 namespace MySystem::PluginSys::IAASys {

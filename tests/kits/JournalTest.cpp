@@ -1,7 +1,7 @@
 #include "kits/local/Journal.h"
 #include "kits/local/StandInSettings.h"
+#include "support/JournalLines.h"
 #include "support/TestApp.h"
-#include "support/game/JournalLines.h"
 
 namespace Kits {
 namespace {

@@ -5,7 +5,7 @@
 #include "services/analytics/CrashlyticsManager.h"
 #include "services/analytics/FacebookManager.h"
 #include "services/firebase/FirebaseAnalyticsController.h"
-#include "support/game/JournalLines.h"
+#include "support/JournalLines.h"
 #include "support/game/TestGame.h"
 
 namespace MySystem::AnalyticsSys {

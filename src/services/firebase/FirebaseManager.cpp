@@ -29,7 +29,6 @@ Task<> FirebaseManager::TInitialize() {
     if (!isInitialized) co_return;
 
     Log::Info("FireBase Initialize Successful");
-    Log::Info("Enabling data collection.");
     InitializeChildren<Interface::IFirebaseController>(*this);
 }
 

@@ -49,7 +49,6 @@ void FirebaseRemoteController::Initialize() {
 }
 
 Task<> FirebaseRemoteController::TFetch() {
-    Log::Info("Fetching data...");
     Kits::Answer<void> fetch = firebaseRemoteConfig->Fetch(TimeSpan());
     try {
         co_await Kits::Await(std::move(fetch));

@@ -77,7 +77,6 @@ Task<> IAUpdateController::TStartUpdate() {
 
 Task<> IAUpdateController::TUpdateImmediate() {
     if (!isInitialized) co_return;
-    Log::Info("IAUpdateController\nTUpdateImmediate\nstartUpdateAsync");
     const UpdateError error =
         co_await Kits::AwaitOr(appUpdateManager->StartUpdate(UpdateKind::Immediate), UpdateError::Failed);
     Log::Error("IAUpdateController\nTUpdateImmediate\nstartUpdateAsync:\n{}", EnumName(error));
@@ -85,7 +84,6 @@ Task<> IAUpdateController::TUpdateImmediate() {
 
 Task<> IAUpdateController::TUpdateFlexible() {
     if (!isInitialized) co_return;
-    Log::Info("IAUpdateController\nTUpdateFlexible\nstartUpdateAsync");
     UpdateError error =
         co_await Kits::AwaitOr(appUpdateManager->StartUpdate(UpdateKind::Flexible), UpdateError::Failed);
     if (error != UpdateError::NoError && error != UpdateError::NoErrorPartiallyAllowed) {

@@ -88,7 +88,7 @@ bool UiManager::OpenPanel(Ref<AUiPanel> uiPanel, Action openAction) {
 
 bool UiManager::ClosePanel(Ref<AUiPanel> uiPanel, Action closeAction) {
     if (!uiPanel) {
-        Log::Warning("uiPanel != null");
+        Log::Warning("There is no panel to close");
         return false;
     }
     // During a switch, the current panel's pending action is the rest of that switch, which nothing else would finish.
