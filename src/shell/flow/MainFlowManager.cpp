@@ -61,29 +61,23 @@ Ref<GamePlayReporter> MainFlowManager::CurrentLevelReporter() {
 }
 
 Task<> MainFlowManager::TInitialize() {
-    Log::Info("MainFlowManager - TInitialize Start");
     GameManager::Instance()->Initialize();
     co_await Until([] { return GameManager::Instance()->IsInitialized(); });
 
-    Log::Info("MainFlowManager - Initialize GameCoreManager");
     GameCoreSys::GameCoreManager::Instance()->Initialize();
-    Log::Info("MainFlowManager - Initialize UiManager");
     UiManager::Instance()->Initialize();
-    Log::Info("MainFlowManager - SaveData");
     GameManager::SaveData();
     co_await NextFrame();
 
-    Log::Info("MainFlowManager - Create Level");
     co_await CreateLevelSafety(DefaultGamePlayController(), -1, -1, true);
     isInitialized = true;
-    Log::Info("MainFlowManager - Active Ui");
     UiManager::Instance()->OpenPanel<Ui::UiMenuHome>();
+    // The one line that says the game is ready to play.
     Log::Info("MainFlowManager - TInitialize Completed");
 }
 
 void MainFlowManager::LoadSceneCompleted() {
     IAAManager::Instance()->Banner_ShowImmediately();
-    Log::Info("MainFlowManager - Show Ad AppOpen");
     if (SettingSys::SettingData::Instance()->game_ActiveCount > 1 &&
         RemoteSys::RemotePrefs::AdsAllow_AppOpen_OpenGame()) {
         IAAManager::Instance()->AppOpen_ShowImmediately();
@@ -149,7 +143,6 @@ void MainFlowManager::RemoveLevelReporter() {
 }
 
 void MainFlowManager::BeginCreation() {
-    Log::Info("CreateLevel - Start");
     hasFailedToCreateLevel = false;
     if (const auto reporter = CurrentLevelReporter()) ChangeGamePlayType(*reporter, Change::Create);
     ResetTimeScale();
@@ -162,7 +155,6 @@ bool MainFlowManager::EndCreation(bool isCreated) {
     } else {
         RemoveLevel();
     }
-    Log::Info("CreateLevel - End");
     BGM_Main();
     return isCreated;
 }
@@ -289,7 +281,7 @@ void MainFlowManager::RxWinLevel() {
     if (data && !data->isCompletedLevels && reporter.gamePlayController.As<GamePlayVeltrixFighterController>()) {
         reporter.rewardInfoPack->AddRewardInfo({cash, newLevelCash});
     }
-    reporter.bonus = Random::Range(lowestBonus, highestBonus + 1);
+    reporter.bonus = DrawBonus();
     // Paid with the win, so that whichever save comes next holds both, and a game that ends on the screens to come
     // loses neither. Those screens only show what has been paid.
     GameCoreSys::GameFoundation::RewardManager::Instance()->Reward(*reporter.rewardInfoPack, true);
@@ -298,6 +290,10 @@ void MainFlowManager::RxWinLevel() {
         menu->Setup();
         UiManager::Instance()->SwitchPanel(menu, ResetTimeScale);
     }
+}
+
+int MainFlowManager::DrawBonus() const {
+    return Random::Range(lowestBonus, highestBonus + 1);
 }
 
 void MainFlowManager::RxLoseLevel() {

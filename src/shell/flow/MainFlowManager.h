@@ -95,6 +95,9 @@ public:
     void BGM_Main();
     void BGM_Play();
 
+    /// The multiple of a win's reward that an ad pays: any whole number from the lowest to the highest, both included.
+    int DrawBonus() const;
+
 private:
     void OnFirstFrame() override { Initialize(); }
     Task<> TInitialize();

@@ -133,5 +133,21 @@ TEST_F(Behaviour, AReadyGuardMeetsTheBlowThatRaisesItUnlessItIsReeling) {
     EXPECT_EQ(States(), "R");
 }
 
+TEST_F(Behaviour, AReadyGuardRisesAtItsChance) {
+    AddEnemy(R"({"type": "MDefenseBehaviour", "useActiveAuto": false, "waitTimeClamp": 0.1, "actionTimeClamp": 0.1})");
+    enemy->ActiveControl(true);
+    for (const int chance : {0, 25, 100}) {
+        enemy->MeleeManager()->currentDefenseChance = chance;
+        int raised = 0;
+        constexpr int blows = 80;
+        for (int i = 0; i < blows; ++i) {
+            ASSERT_TRUE(app.RunUntil([&] { return States() == "R" && !enemy->IsDefense(); }, 2));
+            enemy->ChangeHp(enemy->MaxHp());
+            raised += Blocks();
+        }
+        EXPECT_NEAR(raised, blows * chance / 100.0, blows / 8.0) << chance;
+    }
+}
+
 }  // namespace
 }  // namespace MCharacterController

@@ -1,5 +1,6 @@
 #include "combat/ai/MAIController.h"
 #include "combat/levels/LevelController.h"
+#include "combat/levels/LevelSubStage.h"
 #include "combat/player/MPlayerController.h"
 #include "shell/menus/UiMenuLevelCompleted.h"
 #include "shell/menus/UiMenuLevelFailed.h"
@@ -68,6 +69,25 @@ TEST_F(Level, StagesAndGroupsWakeAsTheHitPointsGo) {
     EXPECT_FALSE(Flow().IsLevelOver());
     Enemies()[3]->ChangeHp(0);
     EXPECT_TRUE(Flow().IsLevelOver());
+}
+
+TEST_F(Level, AGroupsThresholdIsClampedIntoItsBounds) {
+    const std::tuple<float, Vec2, float> cases[] = {
+        {1.5f, {0, 0.6f}, 0.6f}, {-0.5f, {0.1f, 1}, 0.1f}, {0.3f, {0.2f, 0.4f}, 0.3f}, {0.7f, {0.8f, 0.9f}, 0.8f}};
+    std::string groups;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [threshold, bounds, clamped] = cases[i];
+        groups += fmt::format(R"({}"{}": {{"LevelSubStage": {{"activePercent": {}, "activePercentClamp": [{}, {}]}},
+            "template": "characters/thug", "MAIController": {{"maxHp": 10, "behaviours": []}}}})",
+                              i == 0 ? "" : ", ", char('a' + i), threshold, bounds.x, bounds.y);
+    }
+    Assets::Provide("templates/levels/0", fmt::format(R"({{"LevelController": {{"levelMapAsset": "maps/rooftops"}},
+        "children": {{"One": {{"LevelStage": {{}}, "children": {{{}}}}}}}}})",
+                                                      groups));
+    Launch();
+    const auto found = Mode().Owner().GetComponentsInChildren<LevelSubStage>(Inactive::Include);
+    ASSERT_EQ(found.size(), std::size(cases));
+    for (size_t i = 0; i < found.size(); ++i) EXPECT_FLOAT_EQ(found[i]->activePercent, std::get<2>(cases[i])) << i;
 }
 
 TEST_F(Level, AThresholdThatIsMetExactlyIsNotLostToRounding) {

@@ -78,6 +78,26 @@ TEST_F(Cast, BothCombosLandEveryBlowOnEveryEnemyAndEndInAKnockDown) {
     EXPECT_EQ(lengths.size(), 2u);
 }
 
+TEST_F(Cast, AtMostOneBufferedPressCarriesIntoTheNextStrike) {
+    // Punches only, and presses that stay valid, so that only the count of presses decides how far the combo goes.
+    MCharacter& hero = Hero(R"({"MMeleeManager": {"kickShare": 0}, "children": {"Components/Abilities/Skills/Attack":
+        {"MSkillBasicAbility": {"cacheActiveDuraction": 100}}}})");
+    for (const auto& [presses, strikes] : {std::pair{1, 2}, {2, 3}, {5, 3}}) {
+        hero.ResetPositionAndRotation({0, 0, 0}, noRotation);
+        MCharacter& enemy = Dummy("thug", 1.5f);
+        int blows = 0;
+        hero.MeleeManager()->OnDamageHitEvent.Add(&hero, [&blows](const MDamage&) { ++blows; });
+        PressAttack(hero);
+        ASSERT_TRUE(app.RunUntil([&] { return blows == 1; }, 3));
+        for (int press = 0; press < presses; ++press) PressAttack(hero);
+        app.Run(5);
+        EXPECT_EQ(blows, strikes) << presses << " presses during the first strike";
+        hero.MeleeManager()->OnDamageHitEvent.Remove(&hero);
+        enemy.Owner().Destroy();
+        app.Run(2);
+    }
+}
+
 TEST_F(Cast, TheSameAttackDealsTheSameDamageAtEveryFrameRate) {
     for (const double rate : {30, 144}) {
         app.Relaunch();

@@ -26,5 +26,13 @@ TEST_F(WinChests, TheCurvePicksAmongTheClosedOnesWithHalvesToEven) {
     }
 }
 
+TEST_F(WinChests, AChestOutsideTheThreeIsWorthTheFirst) {
+    Start("{}");
+    const WinChestManager& chests = *WinChestManager::Instance();
+    std::string amounts;
+    for (const int index : {-1, 0, 1, 2, 3}) amounts += chests.CreateChest(index, 0, 0).amount.ToString() + " ";
+    EXPECT_EQ(amounts, "50 50 100 300 50 ");
+}
+
 }  // namespace
 }  // namespace GameCores::WinChestSys

@@ -134,6 +134,13 @@ TEST_F(Menus, AChestThatIsEarnedAfterItsMenuHasGoneIsNotPaid) {
     EXPECT_EQ(Cash(), before);
 }
 
+TEST_F(Menus, TheBonusIsAnyMultipleFromTwoToFour) {
+    std::map<int, int> drawn;
+    for (int i = 0; i < 300; ++i) ++drawn[Flow().DrawBonus()];
+    EXPECT_THAT(drawn, testing::ElementsAre(testing::Key(2), testing::Key(3), testing::Key(4)));
+    for (const auto& [bonus, count] : drawn) EXPECT_NEAR(count, 100, 30) << bonus;
+}
+
 TEST_F(Menus, ASkillOnOfferIsSoldOnceAndOnlyForItsPrice) {
     Win(5);
     ASSERT_TRUE(Reaches<UiMenuWinSkill>());
