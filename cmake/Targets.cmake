@@ -21,11 +21,15 @@ function(add_folder target kind folder)
     target_precompile_headers(${target} REUSE_FROM precompiled)
 endfunction()
 
-# add_layer(<folder of src> [SEES <layers>]) gives the layer an include root that holds a link to its own folder and
-# nothing else, so that including a layer it may not see fails to compile.
+# add_layer(<folder of src> [SEES <layers>] [EXCEPT <regex>]) gives the layer an include root that holds a link to its
+# own folder and nothing else, so that including a layer it may not see, even through those it sees, fails to compile.
 function(add_layer name)
-    cmake_parse_arguments(arg "" "" "SEES" ${ARGN})
-    add_folder(${name} STATIC src/${name})
+    cmake_parse_arguments(arg "" "EXCEPT" "SEES" ${ARGN})
+    if(arg_EXCEPT)
+        add_folder(${name} STATIC src/${name} EXCEPT ${arg_EXCEPT})
+    else()
+        add_folder(${name} STATIC src/${name})
+    endif()
     set(root ${CMAKE_BINARY_DIR}/include/${name})
     file(MAKE_DIRECTORY ${root})
     file(RELATIVE_PATH folder ${root} ${PROJECT_SOURCE_DIR}/src/${name})

@@ -23,6 +23,7 @@ void RegisterGameTypes() {
     RegisterAdTypes(types);
     RegisterCombatTypes(types);
     RegisterShellTypes(types);
+    ConnectShell();
 }
 
 }  // namespace MySystem

@@ -2,6 +2,7 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "framework/core/DeactiveEditorObject.h"
+#include "framework/core/StoreSettings.h"
 #include "framework/data/RijndaelCryptography.h"
 #include "framework/networking/CheckIpInfomation.h"
 #include "framework/networking/CheckNetworking.h"
@@ -15,6 +16,7 @@ namespace MySystem {
 void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Add<DeactiveEditorObject>();
     types.Add<CryptographySettings>();
+    types.Add<StoreSettings>();
     types.Add<NetworkingSys::CheckIpInfomation>();
     types.Add<NetworkingSys::CheckNetworking>();
     types.Add<NetworkingSys::CheckRealTime>();

@@ -1,11 +1,12 @@
 #include "shell/Types.h"
 
+#include "ads/core/IAAAPI.h"
+#include "elements/audio/AudioManager.h"
 #include "engine/data/TypeRegistry.h"
 #include "shell/app/BuildManager.h"
 #include "shell/app/GameLoaderManager.h"
 #include "shell/app/GameManager.h"
 #include "shell/app/PluginManager.h"
-#include "shell/app/StoreSettings.h"
 #include "shell/flow/LoadFlowManager.h"
 #include "shell/flow/MainFlowManager.h"
 #include "shell/hero/HeroTabSkill.h"
@@ -34,6 +35,7 @@
 #include "shell/menus/UiPopupRate.h"
 #include "shell/settings/AudioSettingManager.h"
 #include "shell/settings/GraphicSettingManager.h"
+#include "shell/settings/SettingData.h"
 #include "shell/settings/SettingManager.h"
 #include "shell/ui/MyScrollSnapRect.h"
 #include "shell/ui/UiButtonActive.h"
@@ -48,7 +50,6 @@ namespace MySystem {
 void RegisterShellTypes(Engine::TypeRegistry& types) {
     types.Add<GameManager>();
     types.Add<PluginSys::PluginManager>();
-    types.Add<StoreSettings>();
     types.Add<SettingSys::AudioSetting::AudioSettingManager>();
     types.Add<SettingSys::Graphic::GraphicSettingManager>();
     types.Add<SettingSys::SettingManager>();
@@ -95,6 +96,45 @@ void RegisterShellTypes(Engine::TypeRegistry& types) {
     types.Add<MainFlow::Ui::GamePlays::UiGamePlaySkillButtons>();
     types.Add<MainFlow::Ui::GamePlays::UiHeroHealth>();
     types.Add<MainFlow::Ui::GamePlays::VeltrixFighter::UiLevelProgress>();
+}
+
+void ConnectShell() {
+    GameManager::ConnectRoot();
+
+    using namespace SettingSys;
+    PluginSys::IAASys::IAAAPI::Connect({
+        .currentPanelName =
+            [] {
+                const Ref<UiSys::UiManager> ui = UiSys::UiManager::Instance();
+                const Ref<UiSys::AUiPanel> panel = ui ? ui->GetCurrentActivityPanel() : nullptr;
+                return panel ? panel->Owner().Name() : std::string();
+            },
+        .highestLevelIndex =
+            [] {
+                const auto reporter = GameFlows::MainFlow::MainFlowManager::CurrentLevelReporter();
+                return reporter ? reporter->highestVirtualLevelIndex.Value() : 0;
+            },
+        .adsEnable =
+            [] {
+                const auto settings = SettingData::Instance();
+                return settings && settings->enableAds;
+            },
+        .record = []() -> std::shared_ptr<PluginSys::IAASys::IAAData>& { return SettingData::Instance()->iAAData; },
+    });
+
+    using namespace AudioSetting;
+    GameElementSys::AudioSys::AudioManager::Connect({
+        .isReady = [] { return AudioSettingManager::Instance() && AudioSettingManager::Instance()->IsInitialized(); },
+        .level = [](AudioGroupType group) -> std::optional<GameElementSys::AudioSys::AudioGroupLevel> {
+            const auto setting = AudioSettingData::Instance()->GetAudioGroupSettingData(group);
+            if (!setting) return std::nullopt;
+            return GameElementSys::AudioSys::AudioGroupLevel{.enable = setting->enable, .volume = setting->volume};
+        },
+        .listen =
+            [](AudioGroupType group, void (*listener)(AudioGroupType, float)) {
+                AudioSettingManager::RegisterChangeAudioGroupVolumeCallback(group, listener);
+            },
+    });
 }
 
 }  // namespace MySystem

@@ -3,10 +3,9 @@
 #include <array>
 #include <cstddef>
 
-namespace MySystem::PluginSys::IAASys {
+#include "services/analytics/AdRevenueInfo.h"
 
-/// The names double as the controllers' names, in the log and in remote values.
-enum class AdControllerType { AdsOffline = -1, None, AdMob, IronSource, ApplovinMax };
+namespace MySystem::PluginSys::IAASys {
 
 enum class AdType { None, AppOpen, Banner, Native, Interstitial, Rewarded, RewardedInterstitial };
 

@@ -3,14 +3,11 @@
 #include <map>
 
 #include "ads/core/IAAManager.h"
+#include "framework/core/GameRoot.h"
 #include "framework/networking/CheckNetworking.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/remote/RemoteManager.h"
 #include "services/remote/RemotePrefs.h"
-#include "shell/app/GameManager.h"
-#include "shell/flow/MainFlowManager.h"
-#include "shell/settings/SettingData.h"
-#include "shell/ui/UiManager.h"
 
 namespace MySystem::PluginSys::IAASys {
 
@@ -71,15 +68,14 @@ Ref<IAAManager> InitializedManager() {
     return manager && manager->IsInitialized() ? manager : nullptr;
 }
 
+IAAGame connected;
+
 std::string CurrentPanelName() {
-    const Ref<UiSys::UiManager> ui = UiSys::UiManager::Instance();
-    const Ref<UiSys::AUiPanel> panel = ui ? ui->GetCurrentActivityPanel() : nullptr;
-    return panel ? panel->Owner().Name() : "";
+    return connected.currentPanelName ? connected.currentPanelName() : "";
 }
 
 int HighestLevelIndex() {
-    const auto reporter = GameFlows::MainFlow::MainFlowManager::CurrentLevelReporter();
-    return reporter ? reporter->highestVirtualLevelIndex.Value() : 0;
+    return connected.highestLevelIndex ? connected.highestLevelIndex() : 0;
 }
 
 std::string PlacementId(AdType type, int idKey) {
@@ -122,9 +118,16 @@ bool Show(AdType type, int idKey, IAAAPI::Action onDone, IAAAPI::Action onFailed
 
 }  // namespace
 
+void IAAAPI::Connect(const IAAGame& game) {
+    connected = game;
+}
+
+const IAAGame& IAAAPI::Game() {
+    return connected;
+}
+
 bool IAAAPI::AdsEnable() {
-    const auto settings = SettingSys::SettingData::Instance();
-    return settings && settings->enableAds;
+    return connected.adsEnable && connected.adsEnable();
 }
 
 bool IAAAPI::Networkable() {
@@ -237,7 +240,7 @@ void IAAAPI::AdsManager_OnRewarded(AdType type, int rewardedIdKey) {
     } else {
         AdsManager_OnShowFailed(type, invalidItemMessage);
     }
-    GameManager::SaveData();
+    GameRoot::SaveData();
 }
 
 void IAAAPI::AdController_OnAdRevenue(const AdRevenueInfo& adRevenueInfo) {

@@ -1,17 +1,34 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
-#include "ads/core/AdRevenueInfo.h"
+#include "ads/core/AdType.h"
 #include "engine/core/Event.h"
 
 namespace MySystem::PluginSys::IAASys {
+
+class IAAData;
+
+/// What the ads read of the game above them. The shell connects it at start-up; until then there is no panel and no
+/// level, the player's switch is off, and asking for the record throws.
+struct IAAGame {
+    std::string (*currentPanelName)() = nullptr;
+    int (*highestLevelIndex)() = nullptr;
+    bool (*adsEnable)() = nullptr;
+    /// The ads' record, which the settings' record holds.
+    std::shared_ptr<IAAData>& (*record)() = nullptr;
+};
 
 /// What the game calls to show ads. Main thread only. An exception from an action is logged.
 class IAAAPI {
 public:
     using Action = std::function<void()>;
+
+    /// Code, not state: the same for every launch.
+    static void Connect(const IAAGame& game);
+    static const IAAGame& Game();
 
     static constexpr const char* retryMessage = "Please try again later!";
     static constexpr const char* internetIssueMessage = "Please check your Internet!";

@@ -4,10 +4,9 @@
 
 #include "ads/core/IAAAPI.h"
 #include "engine/core/Text.h"
+#include "framework/core/GameRoot.h"
 #include "framework/runtime/ThreadingManager.h"
 #include "services/remote/RemotePrefs.h"
-#include "shell/app/GameManager.h"
-#include "shell/settings/SettingData.h"
 
 namespace MySystem::PluginSys::IAASys {
 
@@ -52,11 +51,20 @@ void IAAManager::Describe(Type<IAAManager>& type) {
         .Field("native_IconMat", &IAAManager::native_IconMat);
 }
 
+namespace {
+
+std::shared_ptr<IAAData>& Record() {
+    if (!IAAAPI::Game().record) throw EngineError("The ads' record has no home before the game connects it");
+    return IAAAPI::Game().record();
+}
+
+}  // namespace
+
 std::shared_ptr<IAAData> IAAManager::ReferenceData() const {
-    return SettingSys::SettingData::Instance()->iAAData;
+    return Record();
 }
 void IAAManager::SetReferenceData(std::shared_ptr<IAAData> record) {
-    SettingSys::SettingData::Instance()->iAAData = std::move(record);
+    Record() = std::move(record);
 }
 
 void IAAManager::LateAwake() {
@@ -78,11 +86,11 @@ void IAAManager::Initialize() {
     for (int i = 0; i < std::ssize(adControllers); ++i) adControllers[i]->Start(adControllers[i]->TInitialize(i));
     Start(TLoadAds());
     EveryFrame([this] { Update(); });
-    GameManager::OnApplicationFocus_True().Add(this, &IAAManager::OnFocusReturn);
+    GameRoot::OnApplicationFocus_True().Add(this, &IAAManager::OnFocusReturn);
 }
 
 void IAAManager::Dispose() {
-    GameManager::OnApplicationFocus_True().Remove(this);
+    GameRoot::OnApplicationFocus_True().Remove(this);
 }
 
 void IAAManager::OnDestroy() {

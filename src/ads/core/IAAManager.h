@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ads/core/AAdController.h"
-#include "ads/core/AdRevenueInfo.h"
+#include "ads/core/AdType.h"
 #include "ads/core/IAAData.h"
 #include "ads/core/IAAProductCatalogAsset.h"
+#include "framework/core/IPluginController.h"
 #include "framework/data/AIngredientDataManager.h"
 #include "kits/Lifeline.h"
-#include "shell/app/IPluginController.h"
 
 namespace MySystem::PluginSys::IAASys {
 

@@ -2,8 +2,8 @@
 
 #include "ads/core/IAAAPI.h"
 #include "ads/core/IAAManager.h"
+#include "framework/core/GameRoot.h"
 #include "framework/runtime/ThreadingManager.h"
-#include "shell/app/GameManager.h"
 
 namespace MySystem::PluginSys::IAASys {
 
@@ -14,8 +14,7 @@ constexpr float banner_FirstTry = 15, native_FirstTry = 5, laterTries = 15;
 
 /// Whether the game may show an ad that the player did not ask for.
 bool MayShowUnasked() {
-    const Ref<GameManager> game = GameManager::Instance();
-    return game && game->IsInitialized() && !GameManager::EnableTestMode() && IAAAPI::AdsEnable();
+    return GameRoot::IsStarted() && !GameRoot::EnableTestMode() && IAAAPI::AdsEnable();
 }
 
 }  // namespace
@@ -62,7 +61,7 @@ bool IAAManager::ShowUnasked(AdType type) {
 
 bool IAAManager::ShowRewarded(AdType type, int rewardedId) {
     slots[type].rewardedId = rewardedId;
-    if (!GameManager::EnableTestMode()) return ShowFullScreen(type);
+    if (!GameRoot::EnableTestMode()) return ShowFullScreen(type);
     ThreadingManager::RunOnMainThread([=] { IAAAPI::AdsManager_OnRewarded(type, rewardedId); });
     return true;
 }
@@ -84,7 +83,7 @@ bool IAAManager::ShowFullScreen(AdType type) {
         return false;
     }
     ResetShowTime(type);
-    GameManager::DisableFocus();
+    GameRoot::DisableFocus();
     return true;
 }
 
@@ -143,7 +142,7 @@ void IAAManager::OnShow_Success(AdType type, int index) {
     const auto lock = callbacks.Lock();
     slots[type].current = nullptr;
     slots[type].showing = true;
-    GameManager::DisableFocus();
+    GameRoot::DisableFocus();
     Post(type, index, "OnShow_Success", [type] { IAAAPI::AdsManager_OnShowSuccess(type); });
 }
 
@@ -174,7 +173,7 @@ void IAAManager::OnRewarded(AdType type, int index) {
 }
 
 void IAAManager::OnClick() {
-    GameManager::DisableFocus();
+    GameRoot::DisableFocus();
 }
 
 }  // namespace MySystem::PluginSys::IAASys

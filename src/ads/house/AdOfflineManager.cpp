@@ -2,10 +2,10 @@
 
 #include "ads/core/IAAAPI.h"
 #include "engine/ui/UiImage.h"
+#include "framework/core/GameRoot.h"
 #include "framework/core/PlatformUtilities.h"
+#include "framework/core/StoreSettings.h"
 #include "framework/runtime/TimeSpeedManager.h"
-#include "shell/app/GameManager.h"
-#include "shell/app/StoreSettings.h"
 
 namespace MySystem::PluginSys::IAASys::AdOfflineSys {
 
@@ -65,7 +65,7 @@ Task<> AdOfflineManager::TShowBannerZone() {
     if (!bannerZone_Img) co_return;
     bannerZone_Img->SetEnabled(false);
     // The player's switch is not known before the settings have been loaded.
-    co_await Until([] { return !GameManager::Instance() || GameManager::Instance()->IsInitialized(); });
+    co_await Until([] { return !GameRoot::Exists() || GameRoot::IsStarted(); });
     bannerZone_Img->SetEnabled(IAAAPI::AdsEnable());
 }
 
@@ -153,7 +153,7 @@ void AdOfflineManager::OpenStorePage(int index, const char* logText) {
     if (!IsInRange(index, static_cast<int>(adOfflineObjects.size()))) return;
     const std::string& packageName = adOfflineObjects[index].packageName;
     if (packageName.empty()) return;
-    GameManager::OpenURL(StoreSettings::PageOf(packageName));
+    GameRoot::OpenURL(StoreSettings::PageOf(packageName));
     Log::Info("{}{}", logText, packageName);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ads/core/AAdController.h"
-#include "ads/core/AdRevenueInfo.h"
+#include "ads/core/AdType.h"
 #include "ads/core/IAAManager.h"
 #include "kits/ads/AdNotice.h"
 

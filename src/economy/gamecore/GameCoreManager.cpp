@@ -1,17 +1,17 @@
 #include "economy/gamecore/GameCoreManager.h"
 
-#include "shell/app/GameManager.h"
+#include "framework/core/GameRoot.h"
 
 namespace MySystem::GameCoreSys {
 
 void GameCoreManager::Initialize() {
     ADataManager::Initialize();
-    if (isInitialized) GameManager::OnSaveData().Add(this, &GameCoreManager::GameManager_OnSaveData);
+    if (isInitialized) GameRoot::OnSaveData().Add(this, &GameCoreManager::GameManager_OnSaveData);
 }
 
 void GameCoreManager::OnDestroy() {
     ADataManager::OnDestroy();
-    GameManager::OnSaveData().Remove(this);
+    GameRoot::OnSaveData().Remove(this);
 }
 
 }  // namespace MySystem::GameCoreSys

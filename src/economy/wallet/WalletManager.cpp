@@ -1,7 +1,7 @@
 #include "economy/wallet/WalletManager.h"
 
 #include "economy/foundation/GameFoundationData.h"
-#include "shell/app/GameManager.h"
+#include "framework/core/GameRoot.h"
 
 namespace MySystem::GameCoreSys::GameFoundation::Wallet {
 
@@ -24,8 +24,8 @@ void WalletManager::SetReferenceData(std::shared_ptr<WalletData> record) {
 
 void WalletManager::Initialize() {
     AIngredientDataManager::Initialize();
-    if (isInitialized) GameManager::OnApplicationFocus_False().Add(this, &WalletManager::OnFocusLost);
-    if (!GameManager::EnableTestMode()) return;
+    if (isInitialized) GameRoot::OnApplicationFocus_False().Add(this, &WalletManager::OnFocusLost);
+    if (!GameRoot::EnableTestMode()) return;
 
     constexpr int64_t testFunds = 99999;
     for (const auto& info : CurrencyInfos()) {
@@ -45,7 +45,7 @@ void WalletManager::OnFocusLost() {
 }
 
 void WalletManager::Dispose() {
-    GameManager::OnApplicationFocus_False().Remove(this);
+    GameRoot::OnApplicationFocus_False().Remove(this);
 }
 
 void WalletManager::OnDestroy() {

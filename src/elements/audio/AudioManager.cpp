@@ -2,15 +2,19 @@
 
 #include "elements/audio/AudioLightweightManager.h"
 #include "elements/audio/AudioMixerManager.h"
-#include "shell/settings/AudioSettingManager.h"
 
 namespace MySystem::GameElementSys::AudioSys {
 
 using AudioMixerSys::AudioMixerManager;
 using LightweightSys::AudioLightweightManager;
-using namespace SettingSys::AudioSetting;
 
 namespace {
+
+AudioSettingsSource settings;
+
+std::optional<AudioGroupLevel> LevelOf(AudioGroupType group) {
+    return settings.level ? settings.level(group) : std::nullopt;
+}
 
 void FadeToSetting(AudioGroupType group, float volume) {
     constexpr float seconds = 0.5f;
@@ -22,6 +26,10 @@ void FadeToSetting(AudioGroupType group, float volume) {
 
 void AudioManager::Describe(Type<AudioManager>& type) {
     type.Field("enableDisableAudioWhenFocus", &AudioManager::enableDisableAudioWhenFocus);
+}
+
+void AudioManager::Connect(const AudioSettingsSource& source) {
+    settings = source;
 }
 
 void AudioManager::Initialize() {
@@ -36,13 +44,13 @@ void AudioManager::Initialize() {
 }
 
 Task<> AudioManager::FollowSettings() {
-    co_await Until([] { return AudioSettingManager::Instance() && AudioSettingManager::Instance()->IsInitialized(); });
+    co_await Until([] { return settings.isReady && settings.isReady(); });
     for (const Enumerator& enumerator : Enumerators<AudioGroupType>()) {
         const AudioGroupType group{enumerator.value};
-        const auto setting = AudioSettingData::Instance()->GetAudioGroupSettingData(group);
+        const auto setting = LevelOf(group);
         if (!setting || group == AudioGroupType::VoiceIn) continue;
         AudioMixerManager::Instance()->Set_Volume(group, setting->volume);
-        AudioSettingManager::RegisterChangeAudioGroupVolumeCallback(group, FadeToSetting);
+        settings.listen(group, FadeToSetting);
     }
     isInitialized = true;
 }
@@ -60,7 +68,7 @@ void AudioManager::OnFocus(bool hasFocus) {
     }
     // The buses play on under a Master that is switched off, which stays silent until the player switches it on.
     AudioLightweightManager::Instance()->Resume_AllBus();
-    const auto master = AudioSettingData::Instance()->GetAudioGroupSettingData(AudioGroupType::Master);
+    const auto master = LevelOf(AudioGroupType::Master);
     if (!master || !master->enable) return;
     // As many seconds as the volume, so that it rises at the same pace whatever the volume. They are real ones, or a
     // game that comes back under its pause menu would stay silent.

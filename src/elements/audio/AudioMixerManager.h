@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "elements/audio/AudioGroupType.h"
 #include "engine/audio/AudioMixer.h"
 #include "framework/core/ASingleton.h"
-#include "shell/settings/AudioSettingData.h"
 
 namespace MySystem::GameElementSys::AudioSys::AudioMixerSys {
 

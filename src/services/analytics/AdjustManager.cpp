@@ -1,9 +1,9 @@
 #include "services/analytics/AdjustManager.h"
 
 #include "engine/platform/Host.h"
+#include "framework/core/GameRoot.h"
 #include "kits/Kit.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "shell/app/GameManager.h"
 
 namespace MySystem::PluginSys {
 
@@ -74,7 +74,7 @@ void AdjustManager::Initialize() {
 }
 
 void AdjustManager::StartKit() {
-    if (!IsEnabled() || GameManager::EnableTestMode() || Host::Current().isDevelopmentBuild) {
+    if (!IsEnabled() || GameRoot::EnableTestMode() || Host::Current().isDevelopmentBuild) {
         logLevel = Kits::AdjustLogLevel::Debug;
         environment = Kits::AdjustEnvironment::Sandbox;
         Log::Warning("AdjustManager change AdjustConfig to Debug");

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/core/ASingleton.h"
+#include "framework/core/IPluginController.h"
 #include "kits/marketing/IAdjust.h"
 #include "services/analytics/IAnalyticsController.h"
-#include "shell/app/IPluginController.h"
 
 namespace MySystem::PluginSys {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/TypeName.h"
 #include "framework/core/ASingleton.h"
+#include "framework/core/IGameManager.h"
 #include "services/analytics/AnalyticsStructures.h"
 #include "services/analytics/IAnalyticsController.h"
-#include "shell/app/IGameManager.h"
 
 namespace MySystem::AnalyticsSys {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "framework/core/ASingleton.h"
+#include "framework/core/IPluginController.h"
 #include "kits/Lifeline.h"
 #include "kits/marketing/IFacebook.h"
 #include "services/analytics/IAnalyticsController.h"
-#include "shell/app/IPluginController.h"
 
 namespace MySystem::PluginSys {
 

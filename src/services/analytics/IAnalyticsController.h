@@ -4,9 +4,9 @@
 #include <string>
 #include <variant>
 
-#include "ads/core/AdRevenueInfo.h"
 #include "framework/core/IInitializable.h"
 #include "kits/Parameters.h"
+#include "services/analytics/AdRevenueInfo.h"
 
 namespace MySystem::AnalyticsSys {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/ASingleton.h"
-#include "shell/app/IGameManager.h"
+#include "framework/core/IGameManager.h"
 
 namespace MySystem::AuthenticationSys {
 

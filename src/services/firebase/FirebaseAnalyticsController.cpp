@@ -1,10 +1,10 @@
 #include "services/firebase/FirebaseAnalyticsController.h"
 
 #include "engine/platform/Host.h"
+#include "framework/core/GameRoot.h"
 #include "kits/Kit.h"
 #include "kits/firebase/IFirebaseAnalytics.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "shell/app/GameManager.h"
 
 namespace MySystem::PluginSys::FirebaseSys {
 
@@ -18,7 +18,7 @@ void FirebaseAnalyticsController::Describe(Type<FirebaseAnalyticsController>& ty
 void FirebaseAnalyticsController::Initialize() {
     if (!IsEnabled()) return;
     const bool isEnableAnalytics =
-        enableAnalytics && !GameManager::EnableTestMode() && !Host::Current().isDevelopmentBuild;
+        enableAnalytics && !GameRoot::EnableTestMode() && !Host::Current().isDevelopmentBuild;
     Kits::Get<Service>().SetCollectionEnabled(isEnableAnalytics);
     AnalyticsManager::AddAnalyticsController(this);
     isInitialized = true;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/core/ASingleton.h"
+#include "framework/core/IPluginController.h"
 #include "services/firebase/IFirebaseController.h"
-#include "shell/app/IPluginController.h"
 
 namespace MySystem::PluginSys::FirebaseSys {
 

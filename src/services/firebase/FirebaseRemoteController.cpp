@@ -1,10 +1,10 @@
 #include "services/firebase/FirebaseRemoteController.h"
 
-#include "ads/core/AdType.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Preferences.h"
 #include "kits/Kit.h"
 #include "kits/firebase/IFirebaseRemoteConfig.h"
+#include "services/analytics/AdRevenueInfo.h"
 #include "services/remote/RemotePrefs.h"
 
 namespace MySystem::PluginSys::FirebaseSys {

@@ -1,9 +1,9 @@
 #include "services/googleplay/IAReviewController.h"
 
+#include "framework/core/GameRoot.h"
 #include "framework/core/PlatformUtilities.h"
 #include "kits/Kit.h"
 #include "kits/googleplay/IPlayReview.h"
-#include "shell/app/GameManager.h"
 
 namespace MySystem::PluginSys::GooglePlaySys {
 
@@ -36,7 +36,7 @@ Task<bool> IAReviewController::TLaunchReviewFlow() {
         Log::Error(EnumName(error));
         co_return false;
     }
-    GameManager::DisableFocus();
+    GameRoot::DisableFocus();
     co_return true;
 }
 

@@ -1,9 +1,9 @@
 #include "services/notifications/NotificationManager.h"
 
 #include "engine/math/Random.h"
+#include "framework/core/GameRoot.h"
 #include "framework/core/PlatformUtilities.h"
 #include "kits/Kit.h"
-#include "shell/app/GameManager.h"
 
 namespace MySystem::PluginSys::Notification {
 
@@ -50,14 +50,14 @@ void NotificationManager::LateAwake() {
 
 void NotificationManager::Initialize() {
     Guarded([this] { isInitialized = Service().Initialize(); });
-    GameManager::OnApplicationFocus_True().Add(this, &NotificationManager::OnFocusReturn);
+    GameRoot::OnApplicationFocus_True().Add(this, &NotificationManager::OnFocusReturn);
     for (const auto& channel : notificationChannelInfos) RegisterNotificationChannel(channel.get());
     Guarded([this] { openNotificationIntentData = Service().LaunchIntentData(); });
     for (NotificationMessageSetting& message : notificationMessageSettings) SendNotificationMessage(message);
 }
 
 void NotificationManager::Dispose() {
-    GameManager::OnApplicationFocus_True().Remove(this);
+    GameRoot::OnApplicationFocus_True().Remove(this);
 }
 
 void NotificationManager::RegisterNotificationChannel(const NotificationChannelInfoAsset* channel) {

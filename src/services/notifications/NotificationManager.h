@@ -1,10 +1,10 @@
 #pragma once
 
 #include "framework/core/ASingleton.h"
+#include "framework/core/IPluginController.h"
 #include "kits/device/INotifications.h"
 #include "services/notifications/NotificationChannelInfoAsset.h"
 #include "services/notifications/NotificationMessageSetting.h"
-#include "shell/app/IPluginController.h"
 
 namespace MySystem::PluginSys::Notification {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/ASingleton.h"
-#include "shell/app/IPluginController.h"
+#include "framework/core/IPluginController.h"
 
 namespace Kits {
 class IAdaptivePerformance;

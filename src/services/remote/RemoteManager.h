@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/core/ASingleton.h"
+#include "framework/core/IGameManager.h"
 #include "services/remote/RemoteRules.h"
-#include "shell/app/IGameManager.h"
 
 namespace MySystem::RemoteSys {
 

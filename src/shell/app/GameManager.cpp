@@ -5,8 +5,9 @@
 #include "engine/platform/Memory.h"
 #include "engine/platform/Preferences.h"
 #include "framework/core/ExtString.h"
+#include "framework/core/GameRoot.h"
 #include "framework/core/PlatformUtilities.h"
-#include "shell/app/StoreSettings.h"
+#include "framework/core/StoreSettings.h"
 
 namespace MySystem {
 
@@ -14,7 +15,6 @@ namespace {
 
 struct Statics {
     bool calledLoad = false;
-    Event<> onApplicationFocus_True, onApplicationFocus_False, onSaveData;
 };
 
 enum class StepStatus { Running, Completed, Faulted };
@@ -57,15 +57,24 @@ void GameManager::Describe(Type<GameManager>& type) {
 }
 
 Event<>& GameManager::OnApplicationFocus_True() {
-    return AppLocal<Statics>().onApplicationFocus_True;
+    return GameRoot::OnApplicationFocus_True();
 }
 
 Event<>& GameManager::OnApplicationFocus_False() {
-    return AppLocal<Statics>().onApplicationFocus_False;
+    return GameRoot::OnApplicationFocus_False();
 }
 
 Event<>& GameManager::OnSaveData() {
-    return AppLocal<Statics>().onSaveData;
+    return GameRoot::OnSaveData();
+}
+
+void GameManager::ConnectRoot() {
+    GameRoot::Connect({.exists = [] { return bool(Instance()); },
+                       .isStarted = [] { return Instance() && Instance()->IsInitialized(); },
+                       .enableTestMode = &EnableTestMode,
+                       .saveData = &SaveData,
+                       .disableFocus = &DisableFocus,
+                       .openURL = &OpenURL});
 }
 
 std::string GameManager::GgGameLink() {

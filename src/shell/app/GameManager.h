@@ -4,8 +4,8 @@
 #include <string>
 
 #include "framework/core/ADontDestroySingleton.h"
+#include "framework/core/IGameManager.h"
 #include "framework/safevalue/SafeValue.h"
-#include "shell/app/IGameManager.h"
 
 namespace MySystem {
 
@@ -19,6 +19,8 @@ public:
     static Event<>& OnApplicationFocus_False();
     /// Every owner of a save file writes it now.
     static Event<>& OnSaveData();
+    /// Lets the folders below the shell reach the root through `GameRoot`.
+    static void ConnectRoot();
 
     /// This application's page in the store.
     static std::string GgGameLink();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/core/ASingleton.h"
-#include "shell/app/IGameManager.h"
-#include "shell/app/IPluginController.h"
+#include "framework/core/IGameManager.h"
+#include "framework/core/IPluginController.h"
 
 namespace MySystem::PluginSys {
 

@@ -2,11 +2,11 @@
 
 #include <optional>
 
+#include "elements/audio/AudioGroupType.h"
 #include "framework/data/IData.h"
 
 namespace MySystem::SettingSys::AudioSetting {
 
-enum class AudioGroupType { Master, BGM, Ambient, UI, SFX, VoiceOut, VoiceIn };
 enum class AudioQuality { Default, Low, Medium, High };
 
 struct AudioGroupSettingData {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/core/IGameManager.h"
 #include "framework/data/ADataManager.h"
-#include "shell/app/IGameManager.h"
 #include "shell/settings/SettingData.h"
 
 namespace MySystem::SettingSys {
