@@ -61,14 +61,14 @@ std::filesystem::path SetAsideName(const std::filesystem::path& file) {
 }  // namespace
 
 std::filesystem::path SetAside(const std::filesystem::path& file) {
-    const std::filesystem::path name = SetAsideName(file);
+    std::filesystem::path name = SetAsideName(file);
     if (std::rename(file.c_str(), name.c_str()) != 0)
         throw EngineError("Cannot set {} aside: {}", file.string(), LastReason());
     return name;
 }
 
 std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view bytes) {
-    const std::filesystem::path name = SetAsideName(file);
+    std::filesystem::path name = SetAsideName(file);
     Write(name, bytes);
     return name;
 }
