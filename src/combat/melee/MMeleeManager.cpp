@@ -71,6 +71,8 @@ void MMeleeManager::Initialized() {
     ChangeMeleeProperties(nullptr);
     inPerfectDodge = false;
     for (const MMeleeBodyMember& member : mBodyMembers) TakeOver(member.mCharacterMeleeAttackObject, false);
+    // An attack names some of these limbs or a held weapon; the room is taken now rather than at the first blows.
+    currentAttackDatas.reserve(mBodyMembers.size() + 2);
 
     if (const auto equipment = Owner().GetComponent<MEquipmentManager>()) {
         equipment->OnEquipEvent.Add(this, &MMeleeManager::OnEquipEvent);

@@ -21,13 +21,23 @@ thread_local SpareBlock* spareBlocks = nullptr;
 
 }  // namespace
 
+/// Blocks are taken from the heap a batch at a time, so that the listeners of a fight's first moments leave room for
+/// those of its busiest one.
+constexpr size_t blocksPerBatch = 256;
+
 void* EventBase::Listener::operator new(size_t size) {
-    if (size > blockSize || !spareBlocks) return ::operator new(std::max(size, blockSize));
+    if (size > blockSize) return ::operator new(size);
+    if (!spareBlocks) {
+        auto* const batch = static_cast<std::byte*>(::operator new(blockSize * blocksPerBatch));
+        for (size_t i = 1; i < blocksPerBatch; ++i) spareBlocks = new (batch + i * blockSize) SpareBlock{spareBlocks};
+        return batch;
+    }
     return std::exchange(spareBlocks, spareBlocks->next);
 }
 
 void EventBase::Listener::operator delete(void* memory, size_t size) {
     if (size > blockSize) return ::operator delete(memory);
+    // A batch is never given back: its blocks stay on the spare list for as long as the program runs.
     spareBlocks = new (memory) SpareBlock{spareBlocks};
 }
 

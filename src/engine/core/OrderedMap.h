@@ -61,6 +61,7 @@ public:
     size_t size() const { return entries.size(); }
     bool empty() const { return entries.empty(); }
     void clear() { entries.clear(); }
+    void reserve(size_t count) { entries.reserve(count); }
 
     bool operator==(const OrderedMap& other) const { return entries == other.entries; }
 

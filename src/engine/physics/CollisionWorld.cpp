@@ -53,6 +53,10 @@ Bounds Swept(const Bounds& bounds, Vec3 motion) {
 
 CollisionWorld::CollisionWorld() : scenery(std::make_unique<btDbvt>()), characters(std::make_unique<btDbvt>()) {
     layerMatrix.fill(LayerMask::Everything());
+    // Blows' triggers come and go all through a fight; room for a crowd's is taken before the first one.
+    solids.reserve(1024);
+    triggers.reserve(1024);
+    invalid.reserve(1024);
     for (const auto& [firstName, secondName] : ProjectSettings::Get().ignoredCollisions) {
         const Layer first = Layer::Named(firstName), second = Layer::Named(secondName);
         layerMatrix[first.index] = layerMatrix[first.index].Without(second);
