@@ -12,6 +12,12 @@ class MCharacter;
 /// distance. This base cannot plan, and so never searches.
 class MCharacterPathfinding : public Component, public IMCharacterComponent {
 public:
+    /// Abilities and behaviours listen to these from their first moves on.
+    MCharacterPathfinding() {
+        OnReachDestinationEvent.Reserve(4);
+        OnStopPathfindingEvent.Reserve(4);
+    }
+
     static void Describe(Type<MCharacterPathfinding>& type);
 
     void Initialized() override;

@@ -42,6 +42,7 @@ void Animator::OnLoaded() {
     if (!stateMachine) throw EngineError("an animator needs a \"stateMachine\"");
     if (!model) model = stateMachine->clipSource;
     player = std::make_unique<StatePlayer>(*this, *stateMachine, model.get());
+    if (model) drawPose.reserve(model->nodes.size());
 }
 
 StatePlayer& Animator::Player() const {

@@ -27,6 +27,8 @@ public:
     void Remove(const Object* owner);
     void Clear();
     bool HasListeners() const;
+    /// Room for that many listeners, for an event that gets them only once a fight is under way.
+    void Reserve(size_t count) { listeners.reserve(count); }
 
 protected:
     /// What tells one listener from another of the same owner: the type of the method or lambda, and its bits.

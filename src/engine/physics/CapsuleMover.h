@@ -22,6 +22,8 @@ struct MotorHit {
 /// scene. One mover serves all motors in turn, so that its buffers stay allocated.
 class CapsuleMover {
 public:
+    /// One mover serves every motor, so its lists keep the room of the most crowded step.
+    CapsuleMover() { hits.reserve(32); }
     void Begin(const CharacterMotor& motor, IMotorController& controller, const CapsuleCollider& own);
     /// Looks for ground under a motor that has just been put somewhere.
     void Settle();

@@ -23,10 +23,16 @@ void Collider::Describe(Type<Collider>& type) {
     type.Field("isTrigger", &Collider::isTrigger);
 }
 
+void Collider::OnLoaded() {
+    // A blow's trigger comes and goes all through a fight; the room for what it touches is taken when it is made.
+    if (isTrigger) body->contacts.reserve(8);
+}
+
 void Collider::SetTrigger(bool value) {
     if (value == isTrigger) return;
     if (IsActiveAndEnabled()) OnDisable();
     isTrigger = value;
+    OnLoaded();
     if (IsActiveAndEnabled()) OnEnable();
 }
 

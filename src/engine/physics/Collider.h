@@ -20,6 +20,7 @@ public:
     /// A trigger stops nothing. When it meets or leaves a solid collider, the components of both objects are told.
     bool IsTrigger() const { return isTrigger; }
     void SetTrigger(bool value);
+    void OnLoaded();
 
     /// The box round the shape where its object is now, enabled or not.
     Bounds WorldBounds() const;

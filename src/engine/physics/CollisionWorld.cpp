@@ -57,6 +57,7 @@ CollisionWorld::CollisionWorld() : scenery(std::make_unique<btDbvt>()), characte
     solids.reserve(1024);
     triggers.reserve(1024);
     invalid.reserve(1024);
+    gathered.reserve(256);
     for (const auto& [firstName, secondName] : ProjectSettings::Get().ignoredCollisions) {
         const Layer first = Layer::Named(firstName), second = Layer::Named(secondName);
         layerMatrix[first.index] = layerMatrix[first.index].Without(second);
@@ -77,8 +78,6 @@ CollisionWorld& CollisionWorld::Get() {
 void CollisionWorld::Add(Body& body) {
     body.serial = nextSerial++;
     (body.collider->IsTrigger() ? triggers : solids).push_back(&body);
-    // A blow's trigger comes and goes all through a fight, and keeps this room from its first time on.
-    if (body.collider->IsTrigger()) body.contacts.reserve(8);
     Invalidate(body);
 }
 

@@ -22,6 +22,7 @@ public:
         return std::ranges::find(hits, collider, &RayHit::collider) != hits.end();
     }
     void Clear() { hits.clear(); }
+    void Reserve(size_t count) { hits.reserve(count); }
     std::span<const RayHit> Hits() const { return hits; }
 
 private:

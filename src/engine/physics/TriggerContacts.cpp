@@ -20,6 +20,8 @@ Placement PlacementOf(const Body& body) {
 }  // namespace
 
 TriggerContacts::TriggerContacts() {
+    passed.Reserve(64);
+    touching.Reserve(64);
     OnPhase(Phase::StepStart, [this] { MarkStarts(); });
     OnPhase(Phase::Triggers, [this] { Report(); });
 }

@@ -57,6 +57,13 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
         .Field("alphaOverLife", &ParticleSystem::alphaOverLife);
 }
 
+void ParticleSystem::OnLoaded() {
+    // Room for a burst and for the steady particles that live at once, so that a pooled effect plays without asking
+    // for memory.
+    const float longest = std::max(lifetime.x, lifetime.y);
+    particles.reserve(size_t(std::max(burst, 0)) + size_t(std::ceil(std::max(rate, 0.f) * std::max(longest, 0.f))));
+}
+
 void ParticleSystem::OnEnable() {
     SpriteSource::OnEnable();
     if (playOnEnable) Begin(std::nullopt);

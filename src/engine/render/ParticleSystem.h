@@ -21,6 +21,7 @@ enum class ParticleFacing {
 class ParticleSystem : public SpriteSource {
 public:
     static void Describe(Type<ParticleSystem>& type);
+    void OnLoaded();
 
     /// Starts this system and those below it, at `position` when given, else at their objects. Particles that are
     /// already flying fly on.

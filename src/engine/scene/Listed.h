@@ -20,6 +20,8 @@ protected:
 
 private:
     struct List {
+        /// Components such as voices are enabled and disabled all through a fight, and find this room already there.
+        List() { members.reserve(64); }
         std::vector<T*> members;
     };
 };
