@@ -28,7 +28,7 @@ constexpr size_t blocksPerBatch = 256;
 void* EventBase::Listener::operator new(size_t size) {
     if (size > blockSize) return ::operator new(size);
     if (!spareBlocks) {
-        auto* const batch = static_cast<std::byte*>(::operator new(blockSize * blocksPerBatch));
+        auto* const batch = static_cast<std::byte*>(::operator new(blockSize* blocksPerBatch));
         for (size_t i = 1; i < blocksPerBatch; ++i) spareBlocks = new (batch + i * blockSize) SpareBlock{spareBlocks};
         return batch;
     }

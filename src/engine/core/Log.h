@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -29,17 +30,24 @@ inline void Error(std::string_view text) {
 }
 void Exception(const std::exception& exception);
 
+/// The line is put together on the stack, so that a short one asks the heap for nothing.
+inline void Write(LogLevel level, fmt::string_view format, fmt::format_args arguments) {
+    fmt::memory_buffer text;
+    fmt::vformat_to(std::back_inserter(text), format, arguments);
+    Write(level, std::string_view(text.data(), text.size()));
+}
+
 template <class First, class... Rest>
 void Info(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) {
-    Info(fmt::vformat(format, fmt::make_format_args(first, rest...)));
+    Write(LogLevel::Info, format, fmt::make_format_args(first, rest...));
 }
 template <class First, class... Rest>
 void Warning(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) {
-    Warning(fmt::vformat(format, fmt::make_format_args(first, rest...)));
+    Write(LogLevel::Warning, format, fmt::make_format_args(first, rest...));
 }
 template <class First, class... Rest>
 void Error(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) {
-    Error(fmt::vformat(format, fmt::make_format_args(first, rest...)));
+    Write(LogLevel::Error, format, fmt::make_format_args(first, rest...));
 }
 
 }  // namespace Log

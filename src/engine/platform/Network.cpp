@@ -4,31 +4,80 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 #include <arpa/inet.h>
-#include <ifaddrs.h>
+#include <fcntl.h>
 #include <net/if.h>
 #include <netinet/ip_icmp.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
 
 #include "engine/core/AppLocal.h"
+#include "engine/core/ObjectHeap.h"
 
 namespace Engine {
 namespace {
 
-bool AnyInterfaceIsUp() {
-    ifaddrs* interfaces = nullptr;
-    if (getifaddrs(&interfaces) != 0) return false;
-    bool found = false;
-    for (const ifaddrs* entry = interfaces; entry && !found; entry = entry->ifa_next) {
-        const int family = entry->ifa_addr ? entry->ifa_addr->sa_family : AF_UNSPEC;
-        found = (family == AF_INET || family == AF_INET6) && (entry->ifa_flags & IFF_RUNNING) &&
-                !(entry->ifa_flags & IFF_LOOPBACK);
+/// A file descriptor that closes itself.
+struct Handle {
+    explicit Handle(int descriptor) : descriptor(descriptor) {}
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle() {
+        if (descriptor >= 0) close(descriptor);
     }
-    freeifaddrs(interfaces);
-    return found;
+    int descriptor;
+};
+
+bool IsRunningAndNotLoopback(int socket, std::string_view name) {
+    ifreq request{};
+    if (name.empty() || name.size() >= sizeof request.ifr_name) return false;
+    std::memcpy(request.ifr_name, name.data(), name.size());
+    return ioctl(socket, SIOCGIFFLAGS, &request) == 0 && (request.ifr_flags & IFF_RUNNING) &&
+           !(request.ifr_flags & IFF_LOOPBACK);
+}
+
+/// The check runs all through a game, so it is made without the heap: the interfaces with an IPv4 address come from
+/// the kernel into an array here, and those with an IPv6 one from the kernel's list of them, read into a buffer here.
+bool AnyInterfaceIsUp() {
+    const Handle query(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    if (query.descriptor < 0) return false;
+
+    std::array<ifreq, 64> interfaces{};
+    ifconf list{};
+    list.ifc_len = static_cast<int>(sizeof interfaces);
+    list.ifc_req = interfaces.data();
+    if (ioctl(query.descriptor, SIOCGIFCONF, &list) == 0) {
+        const auto count = static_cast<size_t>(list.ifc_len) / sizeof(ifreq);
+        for (size_t i = 0; i < count; ++i) {
+            const std::string_view name(interfaces[i].ifr_name, strnlen(interfaces[i].ifr_name, IFNAMSIZ));
+            if (IsRunningAndNotLoopback(query.descriptor, name)) return true;
+        }
+    }
+
+    // Each line ends with the name of the interface that has the address.
+    const Handle addresses(open("/proc/net/if_inet6", O_RDONLY | O_CLOEXEC));
+    if (addresses.descriptor < 0) return false;
+    std::array<char, 4096> text{};
+    size_t filled = 0;
+    while (true) {
+        const ssize_t got = read(addresses.descriptor, text.data() + filled, text.size() - filled);
+        if (got > 0) filled += static_cast<size_t>(got);
+        std::string_view rest(text.data(), filled);
+        size_t end = 0;
+        while ((end = rest.find('\n')) != std::string_view::npos) {
+            std::string_view line = rest.substr(0, end);
+            rest.remove_prefix(end + 1);
+            line = line.substr(line.find_last_of(' ') + 1);
+            if (IsRunningAndNotLoopback(query.descriptor, line)) return true;
+        }
+        if (got <= 0 || rest.size() == text.size()) return false;
+        std::memmove(text.data(), rest.data(), rest.size());
+        filled = rest.size();
+    }
 }
 
 /// The time of sending travels with the request, and tells our answer from those to other programs.
@@ -111,8 +160,15 @@ private:
     std::optional<int> milliseconds;
 };
 
+/// Pings go out all through a game, so the request and the function that polls it live in the object heap.
+struct Poller : InObjectHeap {
+    std::optional<int> operator()() const { return echo->Poll(); }
+
+    std::shared_ptr<Echo> echo;
+};
+
 Ping SendEcho(const std::string& address) {
-    return [echo = std::make_shared<Echo>(address)] { return echo->Poll(); };
+    return Poller{{}, std::allocate_shared<Echo>(ObjectHeap::Allocator<Echo>(), address)};
 }
 
 }  // namespace
