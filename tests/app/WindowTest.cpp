@@ -18,61 +18,57 @@ std::string GameCommand(const TestApp& app) {
                        app.DataFolder().string());
 }
 
-TEST(Window, PassesOnKeysClicksAndItsSize) {
-    const VirtualDisplay display;
-    TestApp app;
-    Screen::SetSize({400, 300});
-    Window window("Test window");
-    const auto reaches = [&](const std::string& commands, const std::function<bool()>& test) {
+/// A test window on the virtual display, with a button of the given size in it.
+struct TestWindow {
+    explicit TestWindow(int buttonSize) {
+        const std::string button =
+            fmt::format(R"({{"UiRect": {{"size": {}}}, "UiImage": {{}}, "UiButton": {{}}}})", buttonSize);
+        app.Spawn(fmt::format(R"({{"Canvas": {{}}, "children": {{"Button": {}}}}})", button))
+            .Find("Button")
+            ->Require<UiButton>()
+            .onClick.Add([this] { ++clicks; });
+    }
+
+    /// Runs xdotool's commands on the window, then frames until the test holds.
+    bool Reaches(const std::string& commands, const std::function<bool()>& test) {
         VirtualDisplay::Drive("Test window", commands);
         return app.RunUntil([&] {
             window.Present();
             window.PumpEvents();
             return test();
         });
-    };
+    }
 
+    const VirtualDisplay display;
+    TestApp app;
+    /// The window takes the screen's size as it opens.
+    const bool isSized = (Screen::SetSize({400, 300}), true);
+    Window window{"Test window"};
+    int clicks = 0;
+};
+
+TEST(Window, PassesOnKeysClicksAndItsSize) {
+    TestWindow test(200);
     int jumps = 0;
     const auto controls = Assets::Load<InputActionAsset>("input/MPlayerInput Controls.json");
     controls->FindMap("Player")->Enable();
     controls->FindAction("Player/Jump")->performed.Add([&](const InputAction&) { ++jumps; });
-    int clicks = 0;
-    app.Spawn(R"({"Canvas": {}, "children": {"Button": {"UiRect": {"size": 200}, "UiImage": {}, "UiButton": {}}}})")
-        .Find("Button")
-        ->Require<UiButton>()
-        .onClick.Add([&] { ++clicks; });
 
-    EXPECT_TRUE(reaches("windowfocus --sync %1", [&] { return Time::Unscaled() > 0.5; }));
-    EXPECT_TRUE(reaches("windowsize --sync %1 600 400", [] { return Screen::Size() == PixelSize(600, 400); }));
-    EXPECT_TRUE(reaches("mousemove --window %1 300 200 click --window 0 1", [&] { return clicks == 1; }));
-    EXPECT_TRUE(reaches("key --window 0 space", [&] { return jumps == 1; }));
+    EXPECT_TRUE(test.Reaches("windowfocus --sync %1", [&] { return Time::Unscaled() > 0.5; }));
+    EXPECT_TRUE(test.Reaches("windowsize --sync %1 600 400", [] { return Screen::Size() == PixelSize(600, 400); }));
+    EXPECT_TRUE(test.Reaches("mousemove --window %1 300 200 click --window 0 1", [&] { return test.clicks == 1; }));
+    EXPECT_TRUE(test.Reaches("key --window 0 space", [&] { return jumps == 1; }));
 }
 
 TEST(Window, AClickThatBringsItToTheFrontAlsoActs) {
-    const VirtualDisplay display;
-    TestApp app;
-    Screen::SetSize({400, 300});
-    Window window("Test window");
-    const auto reaches = [&](const std::string& commands, const std::function<bool()>& test) {
-        VirtualDisplay::Drive("Test window", commands);
-        return app.RunUntil([&] {
-            window.Present();
-            window.PumpEvents();
-            return test();
-        });
-    };
-    int clicks = 0;
-    app.Spawn(R"({"Canvas": {}, "children": {"Button": {"UiRect": {"size": 400}, "UiImage": {}, "UiButton": {}}}})")
-        .Find("Button")
-        ->Require<UiButton>()
-        .onClick.Add([&] { ++clicks; });
-
+    TestWindow test(400);
     auto& application = Application::Current();
-    EXPECT_TRUE(reaches("windowfocus --sync %1 mousemove --window %1 200 150", [&] { return application.HasFocus(); }));
+    EXPECT_TRUE(
+        test.Reaches("windowfocus --sync %1 mousemove --window %1 200 150", [&] { return application.HasFocus(); }));
     VirtualDisplay::TakeFocus();
-    EXPECT_TRUE(reaches("", [&] { return !application.HasFocus(); }));
+    EXPECT_TRUE(test.Reaches("", [&] { return !application.HasFocus(); }));
     // As a window manager does on a click: the focus first, and the click right after it.
-    EXPECT_TRUE(reaches("windowfocus %1 click 1", [&] { return application.HasFocus() && clicks == 1; }));
+    EXPECT_TRUE(test.Reaches("windowfocus %1 click 1", [&] { return application.HasFocus() && test.clicks == 1; }));
 }
 
 TEST(Window, ClosingItEndsTheGameWithSuccess) {
