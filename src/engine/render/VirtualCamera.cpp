@@ -1,6 +1,7 @@
 #include "engine/render/VirtualCamera.h"
 
 #include "engine/data/Type.h"
+#include "engine/math/Ease.h"
 #include "engine/physics/Physics.h"
 
 namespace Engine {
@@ -9,6 +10,9 @@ namespace {
 float CatchUp(float seconds, float deltaTime) {
     return seconds > 0 ? DampFactor(1 / seconds, deltaTime) : 1;
 }
+
+/// Degrees below level that `closeTilt` tips the view to at most, short of turning it over.
+constexpr float steepest = 80;
 
 }  // namespace
 
@@ -22,6 +26,9 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
         .Field("distance", &VirtualCamera::distance)
         .Field("innermost", &VirtualCamera::innermost)
         .Field("tilt", &VirtualCamera::tilt)
+        .Field("closeTilt", &VirtualCamera::closeTilt)
+        .Field("closeWiden", &VirtualCamera::closeWiden)
+        .Field("closeDistance", &VirtualCamera::closeDistance)
         .Field("damping", &VirtualCamera::damping)
         .Field("snapDistance", &VirtualCamera::snapDistance)
         .Field("collisionRadius", &VirtualCamera::collisionRadius)
@@ -42,8 +49,12 @@ Ref<VirtualCamera> VirtualCamera::Live() {
 Viewpoint VirtualCamera::Advance(float deltaTime) {
     Viewpoint view{Owner().Position(), Owner().Rotation(), fieldOfView};
     if (follow) {
-        view.rotation = follow->Rotation() * AngleAxis(tilt, Axis::right);
-        view.position = Trail(view.rotation, deltaTime);
+        const Quat turned = follow->Rotation() * AngleAxis(tilt, Axis::right);
+        view.position = Trail(turned, deltaTime);
+        const float down = Degrees(std::asin(Clamp(-(turned * Axis::forward).y, -1.0f, 1.0f)));
+        view.rotation =
+            turned * AngleAxis(std::min(closeTilt * closeness, std::max(steepest - down, 0.0f)), Axis::right);
+        view.fieldOfView += closeWiden * closeness;
     }
     if (lookAt && lookAt != follow) view.rotation = LookRotation(lookAt->DrawPosition() - view.position);
     return view;
@@ -51,7 +62,8 @@ Viewpoint VirtualCamera::Advance(float deltaTime) {
 
 Vec3 VirtualCamera::Trail(Quat rotation, float deltaTime) {
     const Vec3 target = follow->DrawPosition();
-    if (!isSettled || Distance(target, pivot) > snapDistance) {
+    const bool isCut = !isSettled || Distance(target, pivot) > snapDistance;
+    if (isCut) {
         isSettled = true;
         laggingPivot = target;
         reach = shoulderReach = 1;
@@ -75,13 +87,22 @@ Vec3 VirtualCamera::Trail(Quat rotation, float deltaTime) {
         free = std::min(free, std::max(FreeShare(inner, wanted, yieldTo), least));
     }
     yield(reach, free);
-    return Lerp(inner, wanted, reach);
+    const Vec3 position = Lerp(inner, wanted, reach);
+
+    // Even where the camera is pushed in at once, the view tips and widens gently.
+    const float nearness = Eased(Ease::InOutSine, 1 - Distance(inner, position) / std::max(closeDistance, 1e-3f));
+    closeness = isCut ? nearness : Lerp(closeness, nearness, CatchUp(recovery, deltaTime));
+    return position;
 }
 
 Vec3 VirtualCamera::InnerEnd(Quat rotation) const {
     if (innermost == Vec3(0)) return pivot;
-    const Vec3 over = KeepOut(pivot, pivot + rotation * Vec3(0, innermost.y, 0));
-    return KeepOut(over, over + rotation * Vec3(innermost.x, 0, innermost.z));
+    // Level, so that the end stays over the figure's head however far he looks up or down.
+    const Vec3 ahead = Normalized(ProjectOnPlane(rotation * Axis::forward, Axis::up));
+    const Quat level = ahead == Vec3(0) ? rotation : LookRotation(ahead);
+    const Vec3 over = KeepOut(pivot, pivot + level * Vec3(0, innermost.y, 0));
+    const Vec3 aside = KeepOut(over, over + level * Vec3(innermost.x, 0, 0));
+    return KeepOut(aside, aside + level * Vec3(0, 0, innermost.z));
 }
 
 float VirtualCamera::FreeShare(Vec3 from, Vec3 to, LayerMask layers) const {

@@ -38,9 +38,18 @@ public:
     float distance = 4.5f;
     /// Metres from the followed object, along its axes, to the point where the line that the camera pulls in along
     /// ends. Above and behind a figure's head, the camera pulled right in looks over the figure instead of out of it.
+    /// Its height, side and depth are measured level, and walls move it in too: first up, then aside, then back.
     Vec3 innermost{0};
     /// Degrees by which it swings up and looks down on the followed object, beyond that object's own pitch.
     float tilt = 0;
+    /// As the camera comes within `closeDistance` metres of the line's inner end, the view alone tips down by up to
+    /// `closeTilt` degrees more and the picture widens by up to `closeWiden` degrees, all of both right at that end.
+    /// With a figure's back to a wall the camera can only stand over his head, and so he comes into the lower part
+    /// of the picture while what he faces stays in it. The tip adds to the followed object's pitch, so turning that
+    /// turns the view as much as ever.
+    float closeTilt = 0;
+    float closeWiden = 0;
+    float closeDistance = 1.5f;
     /// Seconds in which the lag behind the followed object shrinks to about a third.
     float damping = 0.1f;
     /// A target that moves further than this many metres in one frame was put there, and is not trailed.
@@ -58,8 +67,9 @@ public:
     float recovery = 0.3f;
 
 private:
+    /// Where the camera goes; it also updates `closeness`.
     Vec3 Trail(Quat rotation, float deltaTime);
-    /// The end of the line that the camera pulls in along, kept out of what it keeps out of: up first, then back.
+    /// The end of the line that the camera pulls in along, kept out of what it keeps out of.
     Vec3 InnerEnd(Quat rotation) const;
     Vec3 KeepOut(Vec3 from, Vec3 to) const { return Lerp(from, to, FreeShare(from, to, Obstacles())); }
     /// Of the way from one point to the other, 0..1.
@@ -72,6 +82,8 @@ private:
     /// The shares of the boom and of the shoulder that walls leave free.
     float reach = 1;
     float shoulderReach = 1;
+    /// 0..1: how near the camera is to the line's inner end, eased in as well as out.
+    float closeness = 0;
 };
 
 }  // namespace Engine

@@ -123,6 +123,33 @@ TEST_F(Cameras, PullInOverTheHeadAndYieldToPropsOnlySoFar) {
     }
 }
 
+// A wall right behind leaves the camera where the line's inner end is, over and beside the head and out of the wall;
+// the view then tips down by `closeTilt` more than the pitch it follows, short of straight down, and widens by
+// `closeWiden`, so that turning the target up or down turns the view just as far. Away from the wall both ease off.
+TEST_F(Cameras, TipAndWidenTheViewOverTheHeadAndStillTurnWithTheirTarget) {
+    SceneObject& target = app.Spawn(R"({"VirtualCamera": {"follow": ".", "distance": 4, "innermost": [0.2, 0.6, -0.4],
+        "tilt": 10, "closeTilt": 30, "closeWiden": 20, "collisionRadius": 0.25, "damping": 0}})");
+    SceneObject& wall = app.Spawn(R"({"position": [0, 0, -0.85], "BoxCollider": {"size": [20, 6, 1]}})");
+    std::array<Ref<Collider>, 1> touched;
+    for (const auto& [pitch, tip] : {std::pair{-30.0f, 30.0f}, {0.0f, 30.0f}, {20.0f, 30.0f}, {55.0f, 15.0f}}) {
+        target.SetRotation(AngleAxis(pitch, Axis::right));
+        app.Run(1);
+        EXPECT_LT(Distance(camera.Owner().Position(), {0.2f, 0.6f, -0.1f}), 0.01) << pitch;
+        EXPECT_EQ(Physics::OverlapSphere(camera.Owner().Position(), 0.24f, touched, LayerMask::Everything()), 0);
+        EXPECT_LT(Angle(camera.Owner().Rotation(), AngleAxis(pitch + 10 + tip, Axis::right)), 0.05) << pitch;
+        EXPECT_NEAR(camera.fieldOfView, 75, 0.01) << pitch;
+    }
+
+    wall.SetPosition({0, 0, -10});
+    target.SetRotation(noRotation);
+    app.Run(0.1);
+    EXPECT_GT(Angle(camera.Owner().Rotation(), AngleAxis(10, Axis::right)), 5);
+    EXPECT_GT(camera.fieldOfView, 60);
+    app.Run(3);
+    EXPECT_LT(Angle(camera.Owner().Rotation(), AngleAxis(10, Axis::right)), 0.01);
+    EXPECT_NEAR(camera.fieldOfView, 55, 0.01);
+}
+
 TEST_F(Cameras, ShakeTheViewAloneAndOnlyForAWhile) {
     camera.Shake(2, 0.3f, 10);
     camera.Shake(0.1f, 5, 10);
