@@ -15,7 +15,7 @@ using namespace RemoteSys::AdInterConditionalKey;
 using testing::HasSubstr;
 
 /// Seconds that the shipped rules keep between two interstitials, and after the start.
-constexpr double interstitialSpacing = 210;
+constexpr double interstitialSpacing = 300;
 
 struct GameWithAds : WholeGame {
     GameWithAds() : WholeGame(Ads::Shown) {}
