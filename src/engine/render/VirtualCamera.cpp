@@ -11,8 +11,15 @@ float CatchUp(float seconds, float deltaTime) {
     return seconds > 0 ? DampFactor(1 / seconds, deltaTime) : 1;
 }
 
-/// Degrees below level that `closeTilt` tips the view to at most, short of turning it over.
+/// Degrees below level that the view tips to at most, short of turning it over.
 constexpr float steepest = 80;
+
+/// Turned as `rotation` is, but level, so that what is measured from it stays over a figure's head however far he
+/// looks up or down.
+Quat Level(Quat rotation) {
+    const Vec3 ahead = Normalized(ProjectOnPlane(rotation * Axis::forward, Axis::up));
+    return ahead == Vec3(0) ? rotation : LookRotation(ahead);
+}
 
 }  // namespace
 
@@ -29,6 +36,8 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
         .Field("closeTilt", &VirtualCamera::closeTilt)
         .Field("closeWiden", &VirtualCamera::closeWiden)
         .Field("closeDistance", &VirtualCamera::closeDistance)
+        .Field("keepInView", &VirtualCamera::keepInView)
+        .Field("switchSeconds", &VirtualCamera::switchSeconds)
         .Field("damping", &VirtualCamera::damping)
         .Field("snapDistance", &VirtualCamera::snapDistance)
         .Field("collisionRadius", &VirtualCamera::collisionRadius)
@@ -52,8 +61,8 @@ Viewpoint VirtualCamera::Advance(float deltaTime) {
         const Quat turned = follow->Rotation() * AngleAxis(tilt, Axis::right);
         view.position = Trail(turned, deltaTime);
         const float down = Degrees(std::asin(Clamp(-(turned * Axis::forward).y, -1.0f, 1.0f)));
-        view.rotation =
-            turned * AngleAxis(std::min(closeTilt * closeness, std::max(steepest - down, 0.0f)), Axis::right);
+        const float tipped = std::max(closeTilt * closeness, tip);
+        view.rotation = turned * AngleAxis(std::min(tipped, std::max(steepest - down, 0.0f)), Axis::right);
         view.fieldOfView += closeWiden * closeness;
     }
     if (lookAt && lookAt != follow) view.rotation = LookRotation(lookAt->DrawPosition() - view.position);
@@ -74,12 +83,14 @@ Vec3 VirtualCamera::Trail(Quat rotation, float deltaTime) {
     const auto yield = [&](float& share, float free) {
         share = std::min(free, Lerp(share, free, CatchUp(recovery, deltaTime)));
     };
+    ChooseSide(rotation, isCut ? 0 : deltaTime);
     // The shoulder gives way first, or walking along a wall would pull the whole boom in.
     const Vec3 behind = laggingPivot - rotation * Axis::forward * distance;
     const Vec3 clear = KeepOutOfWalls(behind);
-    yield(shoulderReach, FreeShare(clear, clear + rotation * shoulder, Obstacles()));
-    const Vec3 wanted = behind + rotation * shoulder * shoulderReach;
-    const Vec3 inner = InnerEnd(rotation);
+    const Vec3 aside = rotation * Vec3(shoulder.x * side, shoulder.y, shoulder.z);
+    yield(shoulderReach, FreeShare(clear, clear + aside, Obstacles()));
+    const Vec3 wanted = behind + aside * shoulderReach;
+    const Vec3 inner = InnerEnd(rotation, side);
     float free = FreeShare(inner, wanted, collideWith);
     if (yieldTo != LayerMask()) {
         // Right against what it only yields to, it stays far enough back to show its subject, and that thins out.
@@ -92,17 +103,41 @@ Vec3 VirtualCamera::Trail(Quat rotation, float deltaTime) {
     // Even where the camera is pushed in at once, the view tips and widens gently.
     const float nearness = Eased(Ease::InOutSine, 1 - Distance(inner, position) / std::max(closeDistance, 1e-3f));
     closeness = isCut ? nearness : Lerp(closeness, nearness, CatchUp(recovery, deltaTime));
+    const float needed = TipToKeepInView(rotation, position, fieldOfView + closeWiden * closeness);
+    tip = isCut ? needed : Lerp(tip, needed, CatchUp(recovery, deltaTime));
     return position;
 }
 
-Vec3 VirtualCamera::InnerEnd(Quat rotation) const {
+Vec3 VirtualCamera::InnerEnd(Quat rotation, float side) const {
     if (innermost == Vec3(0)) return pivot;
-    // Level, so that the end stays over the figure's head however far he looks up or down.
-    const Vec3 ahead = Normalized(ProjectOnPlane(rotation * Axis::forward, Axis::up));
-    const Quat level = ahead == Vec3(0) ? rotation : LookRotation(ahead);
+    const Quat level = Level(rotation);
     const Vec3 over = KeepOut(pivot, pivot + level * Vec3(0, innermost.y, 0));
-    const Vec3 aside = KeepOut(over, over + level * Vec3(innermost.x, 0, 0));
+    const Vec3 aside = KeepOut(over, over + level * Vec3(innermost.x * side, 0, 0));
     return KeepOut(aside, aside + level * Vec3(0, 0, innermost.z));
+}
+
+void VirtualCamera::ChooseSide(Quat rotation, float deltaTime) {
+    const float reachAside = std::max(std::abs(shoulder.x), std::abs(innermost.x));
+    if (switchSeconds <= 0 || reachAside == 0) {
+        side = 1;
+        return;
+    }
+    const Quat level = Level(rotation);
+    const Vec3 over = KeepOut(pivot, pivot + level * Vec3(0, innermost.y, 0));
+    const Vec3 own = level * Vec3(std::copysign(reachAside, shoulder.x != 0 ? shoulder.x : innermost.x), 0, 0);
+    const float room = reachAside * FreeShare(over, over + own, Obstacles());
+    const float otherRoom = reachAside * FreeShare(over, over - own, Obstacles());
+    if (!isOtherSide && otherRoom > room + 2 * collisionRadius) isOtherSide = true;
+    if (isOtherSide && room + collisionRadius >= otherRoom) isOtherSide = false;
+    side = Lerp(side, isOtherSide ? -1.0f : 1.0f, deltaTime > 0 ? CatchUp(switchSeconds, deltaTime) : 1);
+}
+
+float VirtualCamera::TipToKeepInView(Quat rotation, Vec3 position, float fieldOfView) const {
+    if (keepInView <= 0) return 0;
+    // Tipping turns about the view's own right axis, so only the height and depth of the subject in it count.
+    const Vec3 subject = Inverse(rotation) * (pivot - position);
+    const float below = Degrees(std::atan2(-subject.y, subject.z));
+    return std::max(below - (fieldOfView / 2 - keepInView), 0.0f);
 }
 
 float VirtualCamera::FreeShare(Vec3 from, Vec3 to, LayerMask layers) const {

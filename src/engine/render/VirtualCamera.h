@@ -50,6 +50,14 @@ public:
     float closeTilt = 0;
     float closeWiden = 0;
     float closeDistance = 1.5f;
+    /// Degrees inside the bottom edge of the picture at which the followed object is held at least: where the camera
+    /// stands over it, the view tips down as far as that needs, short of straight down, so that looking up never
+    /// drops it out of the picture. 0 lets it go; beyond half the field of view it holds it above the middle.
+    float keepInView = 0;
+    /// Seconds in which the camera goes over to the other shoulder once the side of `shoulder` has less room than the
+    /// other by the ball's width, as in a corner, and back once it has within the ball's radius of as much. 0 keeps it
+    /// on its own side; a very short time swings the view across at once.
+    float switchSeconds = 0;
     /// Seconds in which the lag behind the followed object shrinks to about a third.
     float damping = 0.1f;
     /// A target that moves further than this many metres in one frame was put there, and is not trailed.
@@ -69,8 +77,13 @@ public:
 private:
     /// Where the camera goes; it also updates `closeness`.
     Vec3 Trail(Quat rotation, float deltaTime);
-    /// The end of the line that the camera pulls in along, kept out of what it keeps out of.
-    Vec3 InnerEnd(Quat rotation) const;
+    /// The end of the line that the camera pulls in along, kept out of what it keeps out of; `side` is 1 on the
+    /// shoulder's side and -1 on the other.
+    Vec3 InnerEnd(Quat rotation, float side) const;
+    /// Turns `side` towards the shoulder that has more room, over the followed object's head.
+    void ChooseSide(Quat rotation, float deltaTime);
+    /// Degrees by which the view from `position` must tip down to hold the followed object `keepInView` inside.
+    float TipToKeepInView(Quat rotation, Vec3 position, float fieldOfView) const;
     Vec3 KeepOut(Vec3 from, Vec3 to) const { return Lerp(from, to, FreeShare(from, to, Obstacles())); }
     /// Of the way from one point to the other, 0..1.
     float FreeShare(Vec3 from, Vec3 to, LayerMask layers) const;
@@ -84,6 +97,11 @@ private:
     float shoulderReach = 1;
     /// 0..1: how near the camera is to the line's inner end, eased in as well as out.
     float closeness = 0;
+    /// Degrees that the view tips down beyond its own pitch, eased in as well as out.
+    float tip = 0;
+    /// 1 on the shoulder's side, -1 on the other, and between while it goes over.
+    float side = 1;
+    bool isOtherSide = false;
 };
 
 }  // namespace Engine

@@ -112,39 +112,42 @@ TEST(HeroMovement, TheViewKeepsWithinItsPitchAndOutOfWallsAndFloor) {
     EXPECT_GT(View().Position().z, -19.9);
 }
 
-// With his back flat against a wall and looking out, the camera stays out of the wall; as long as he looks level or
-// lower, his head and both shoulders are in the picture; and the mouse turns the view up and down as far as his look.
-// A slow device and a fast screen show the same.
-TEST(HeroMovement, WithHisBackToAWallHisHeadAndShouldersStayInView) {
-    for (const double fps : {20, 144}) {
-        Arena arena(fps);
-        MPlayerController& hero = arena.Hero();
-        arena.Spawn(R"({"position": [0, 2, -0.84], "BoxCollider": {"size": [12, 4, 1]}})");
-        const SceneObject& look = *hero.Owner().Find("Cameras/Adventure Pivot");
-        const auto pitchOf = [](const SceneObject& object) { return DeltaAngle(0, object.EulerAngles().x); };
-        const auto inView = [](Vec3 point) {
-            const Camera& camera = *Camera::Main();
-            const Vec4 clip = camera.Projection(16.0f / 9) * camera.CurrentView().ViewMatrix() * Vec4(point, 1);
-            return clip.w > camera.nearPlane && std::abs(clip.x) < clip.w && std::abs(clip.y) < clip.w;
-        };
-        std::array<Ref<Collider>, 1> touched;
-        const LayerMask walls = LayerMask::Everything().Without(Layer::Named("Character"));
-        // Left alone, his look settles a little below level; then the mouse raises it to level, lowers it and raises it
-        // well above.
-        arena.Run(8);
-        for (const auto& [pixels, isLevelOrLower] :
-             {std::pair{0.0f, true}, {45.0f, true}, {-140.0f, true}, {350.0f, false}}) {
-            const float looked = pitchOf(look), viewed = pitchOf(View());
-            Sweep(arena, {0, pixels}, 0.2);
-            const std::string at = fmt::format("looking {:.1f} down at {} fps", pitchOf(look), fps);
-            EXPECT_EQ(pitchOf(look) >= 0, isLevelOrLower) << at;
-            EXPECT_NEAR(pitchOf(View()) - viewed, pitchOf(look) - looked, 0.5) << at;
-            EXPECT_GT(View().Position().z, -0.34f + 0.2f) << at;
-            EXPECT_EQ(Physics::OverlapSphere(View().Position(), 0.2f, touched, walls), 0) << at;
-            if (!isLevelOrLower) continue;
-            EXPECT_TRUE(inView({0, 1.62f, 0})) << at;
-            EXPECT_TRUE(inView({0.22f, 1.48f, 0})) << at;
-            EXPECT_TRUE(inView({-0.22f, 1.48f, 0})) << at;
+// With his back flat against a wall, or in a corner with a wall at his shoulder too, and looking out: the camera stays
+// out of the walls; his head and both shoulders are in the picture however far he looks up or down; and the mouse still
+// turns the view down. A slow device and a fast screen show the same.
+TEST(HeroMovement, WithHisBackToAWallOrInACornerHisHeadAndShouldersStayInView) {
+    for (const bool isCorner : {false, true}) {
+        for (const double fps : {20, 144}) {
+            Arena arena(fps);
+            MPlayerController& hero = arena.Hero();
+            arena.Spawn(R"({"position": [0, 2, -0.84], "BoxCollider": {"size": [12, 4, 1]}})");
+            if (isCorner) arena.Spawn(R"({"position": [0.84, 2, 0], "BoxCollider": {"size": [1, 4, 12]}})");
+            const SceneObject& look = *hero.Owner().Find("Cameras/Adventure Pivot");
+            const auto pitchOf = [](const SceneObject& object) { return DeltaAngle(0, object.EulerAngles().x); };
+            const auto inView = [](Vec3 point) {
+                const Camera& camera = *Camera::Main();
+                const Vec4 clip = camera.Projection(16.0f / 9) * camera.CurrentView().ViewMatrix() * Vec4(point, 1);
+                return clip.w > camera.nearPlane && std::abs(clip.x) < clip.w && std::abs(clip.y) < clip.w;
+            };
+            std::array<Ref<Collider>, 1> touched;
+            const LayerMask walls = LayerMask::Everything().Without(Layer::Named("Character"));
+            // Left alone, his look settles a little below level; then the mouse raises it to level, lowers it, and
+            // raises it well above level and as far as it goes.
+            arena.Run(8);
+            for (const float pixels : {0.0f, 45.0f, -140.0f, 350.0f, 600.0f}) {
+                const float viewed = pitchOf(View());
+                Sweep(arena, {0, pixels}, 0.2);
+                const std::string at =
+                    fmt::format("looking {:.1f} down at {} fps, corner {}", pitchOf(look), fps, isCorner);
+                // Lowered, the view looks at least as far down as he does, past the camera's own tilt.
+                if (pixels < 0) EXPECT_GT(pitchOf(View()), std::max(viewed, pitchOf(look) + 9 - 0.5f)) << at;
+                EXPECT_GT(View().Position().z, -0.34f + 0.2f) << at;
+                if (isCorner) EXPECT_LT(View().Position().x, 0.34f - 0.2f) << at;
+                EXPECT_EQ(Physics::OverlapSphere(View().Position(), 0.2f, touched, walls), 0) << at;
+                EXPECT_TRUE(inView({0, 1.62f, 0})) << at;
+                EXPECT_TRUE(inView({0.22f, 1.48f, 0})) << at;
+                EXPECT_TRUE(inView({-0.22f, 1.48f, 0})) << at;
+            }
         }
     }
 }

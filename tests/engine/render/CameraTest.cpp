@@ -150,6 +150,38 @@ TEST_F(Cameras, TipAndWidenTheViewOverTheHeadAndStillTurnWithTheirTarget) {
     EXPECT_NEAR(camera.fieldOfView, 55, 0.01);
 }
 
+// Against a wall and in a corner, turned every way and looking up, level and down: the camera stays out of the walls
+// and in sight of its target, which stays in the picture `keepInView` inside its bottom edge; where a wall blocks the
+// shoulder's side, the camera has gone over to the other shoulder.
+TEST_F(Cameras, KeepTheirTargetInViewOverTheShoulderThatHasRoom) {
+    SceneObject& target = app.Spawn(R"({"VirtualCamera": {"follow": ".", "shoulder": [1, 0.1, 0], "distance": 4,
+        "innermost": [0.6, 0.9, -0.4], "tilt": 10, "closeTilt": 30, "closeWiden": 20, "keepInView": 15,
+        "switchSeconds": 0.3, "collisionRadius": 0.25, "damping": 0}})");
+    app.Spawn(R"({"position": [0, 0, -1], "BoxCollider": {"size": [20, 6, 1]}})");
+    SceneObject& side = app.Spawn(R"({"position": [1, 0, 0], "BoxCollider": {"size": [1, 6, 20]}})");
+    std::array<Ref<Collider>, 1> touched;
+    for (const bool isCorner : {false, true}) {
+        side.SetActive(isCorner);
+        for (const float pitch : {-30.0f, 0.0f, 30.0f}) {
+            for (int yaw = 0; yaw < 360; yaw += 30) {
+                const Quat rotation = AngleAxis(float(yaw), Axis::up) * AngleAxis(pitch, Axis::right);
+                target.SetRotation(rotation);
+                app.Run(1.5);
+                const Vec3 position = camera.Owner().Position();
+                const std::string at = fmt::format("yaw {} pitch {} corner {}", yaw, pitch, isCorner);
+                EXPECT_EQ(Physics::OverlapSphere(position, 0.24f, touched, LayerMask::Everything()), 0) << at;
+                EXPECT_FALSE(Physics::Raycast(Vec3(0), position, Length(position), LayerMask::Everything())) << at;
+                const Vec3 seen = Inverse(camera.CurrentView().rotation) * -position;
+                const float below = Degrees(std::atan2(-seen.y, seen.z));
+                EXPECT_LT(below, camera.fieldOfView / 2 - 15 + 0.5f) << at;
+                EXPECT_LT(std::abs(seen.x) / seen.z, std::tan(Radians(camera.fieldOfView / 2)) * 16 / 9) << at;
+                // Turned so that the side wall, or in a flat wall's case the wall behind, is at his right.
+                if (yaw == (isCorner ? 0 : 90)) EXPECT_LT(Dot(position, rotation * Axis::right), 0) << at;
+            }
+        }
+    }
+}
+
 TEST_F(Cameras, ShakeTheViewAloneAndOnlyForAWhile) {
     camera.Shake(2, 0.3f, 10);
     camera.Shake(0.1f, 5, 10);
