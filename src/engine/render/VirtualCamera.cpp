@@ -13,6 +13,12 @@ float CatchUp(float seconds, float deltaTime) {
 
 /// Degrees below level that the view tips to at most, short of turning it over.
 constexpr float steepest = 80;
+/// Degrees by which the followed object may go further aside than `holdAside` as it turns away from where the camera
+/// slid to, over which the slide gives way: less jerks the camera back along the wall, more lets him out of the side.
+constexpr float givingWay = 12;
+/// Degrees by which a figure with his back to a wall turns along it before the camera goes over to the shoulder that
+/// turns away from it: less swings it over as the mouse trembles, more lets the slide give way first.
+constexpr float sideBand = 4;
 
 /// Turned as `rotation` is, but level, so that what is measured from it stays over a figure's head however far he
 /// looks up or down.
@@ -37,6 +43,8 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
         .Field("closeWiden", &VirtualCamera::closeWiden)
         .Field("closeDistance", &VirtualCamera::closeDistance)
         .Field("keepInView", &VirtualCamera::keepInView)
+        .Field("slide", &VirtualCamera::slide)
+        .Field("holdAside", &VirtualCamera::holdAside)
         .Field("switchSeconds", &VirtualCamera::switchSeconds)
         .Field("damping", &VirtualCamera::damping)
         .Field("snapDistance", &VirtualCamera::snapDistance)
@@ -60,9 +68,7 @@ Viewpoint VirtualCamera::Advance(float deltaTime) {
     if (follow) {
         const Quat turned = follow->Rotation() * AngleAxis(tilt, Axis::right);
         view.position = Trail(turned, deltaTime);
-        const float down = Degrees(std::asin(Clamp(-(turned * Axis::forward).y, -1.0f, 1.0f)));
-        const float tipped = std::max(closeTilt * closeness, tip);
-        view.rotation = turned * AngleAxis(std::min(tipped, std::max(steepest - down, 0.0f)), Axis::right);
+        view.rotation = AngleAxis(turn, Axis::up) * Tipped(turned);
         view.fieldOfView += closeWiden * closeness;
     }
     if (lookAt && lookAt != follow) view.rotation = LookRotation(lookAt->DrawPosition() - view.position);
@@ -90,8 +96,11 @@ Vec3 VirtualCamera::Trail(Quat rotation, float deltaTime) {
     const Vec3 aside = rotation * Vec3(shoulder.x * side, shoulder.y, shoulder.z);
     yield(shoulderReach, FreeShare(clear, clear + aside, Obstacles()));
     const Vec3 wanted = behind + aside * shoulderReach;
-    const Vec3 inner = InnerEnd(rotation, side);
-    float free = FreeShare(inner, wanted, collideWith);
+    const Vec3 unslid = InnerEnd(rotation, side);
+    const Vec3 inner = Slide(rotation, unslid, wanted, isCut ? 1 : CatchUp(recovery, deltaTime));
+    // Slid past the end of a wall, it still backs out no further than the wall leaves room behind him, or it would go
+    // round behind the wall.
+    float free = std::min(FreeShare(inner, wanted, collideWith), FreeShare(unslid, wanted, collideWith));
     if (yieldTo != LayerMask()) {
         // Right against what it only yields to, it stays far enough back to show its subject, and that thins out.
         const float least = std::min(nearestYield / std::max(Distance(inner, wanted), 1e-3f), 1.0f);
@@ -103,7 +112,8 @@ Vec3 VirtualCamera::Trail(Quat rotation, float deltaTime) {
     // Even where the camera is pushed in at once, the view tips and widens gently.
     const float nearness = Eased(Ease::InOutSine, 1 - Distance(inner, position) / std::max(closeDistance, 1e-3f));
     closeness = isCut ? nearness : Lerp(closeness, nearness, CatchUp(recovery, deltaTime));
-    const float needed = TipToKeepInView(rotation, position, fieldOfView + closeWiden * closeness);
+    const float needed =
+        TipToKeepInView(AngleAxis(turn, Axis::up) * rotation, position, fieldOfView + closeWiden * closeness);
     tip = isCut ? needed : Lerp(tip, needed, CatchUp(recovery, deltaTime));
     return position;
 }
@@ -116,6 +126,69 @@ Vec3 VirtualCamera::InnerEnd(Quat rotation, float side) const {
     return KeepOut(aside, aside + level * Vec3(0, 0, innermost.z));
 }
 
+Vec3 VirtualCamera::Slide(Quat rotation, Vec3 inner, Vec3 wanted, float ease) {
+    if (slide <= 0) return inner;
+    const Vec3 back = wanted - inner;
+    const auto hit = Length(back) > 1e-4f
+                         ? Physics::SphereCast(inner, collisionRadius, Normalized(back), Length(back), collideWith)
+                         : std::nullopt;
+    const float room = hit ? hit->distance : Length(back);
+    if (hit && Length(ProjectOnPlane(hit->normal, Axis::up)) > 0.5f)
+        wallNormal = Normalized(ProjectOnPlane(hit->normal, Axis::up));
+    else if (!hit && slideShare < 0.01f)
+        wallNormal = Vec3(0);
+    // Only along a wall behind him, which faces within about 45 degrees of the way he looks: one further round is
+    // beside him, and sliding along that would take the camera in front of him.
+    const Quat level = Level(rotation);
+    const float behind = Clamp((Dot(wallNormal, level * Axis::forward) - 0.5f) * 4, 0.0f, 1.0f);
+    const float noRoom = Eased(Ease::InOutSine, Clamp(1 - room / std::max(closeDistance, 1e-3f), 0.0f, 1.0f));
+    slideShare = Lerp(slideShare, noRoom * behind, ease);
+
+    // Along the wall's face, so that it slides as far with him turned a little along the wall.
+    Vec3 along = level * Vec3(side, 0, 0);
+    if (wallNormal != Vec3(0)) along = ProjectOnPlane(ProjectOnPlane(along, wallNormal), Axis::up);
+    const float reachable = slide * FreeShare(inner, inner + along * slide, Obstacles());
+    const float furthest = std::min(slideShare * slide, reachable);
+    const Vec3 end = inner + along * furthest;
+
+    // The turn is what he needs there facing straight out from the wall, so that the player's own turn still turns
+    // the view as far; it is measured where the end is going, so that it comes in with the slide and not after it.
+    const Quat facingOut =
+        wallNormal == Vec3(0)
+            ? Tipped(rotation)
+            : AngleAxis(SignedAngle(level * Axis::forward, wallNormal, Axis::up), Axis::up) * Tipped(rotation);
+    const float towards = (Inverse(facingOut) * (pivot - end)).x < 0 ? -1.0f : 1.0f;
+    const auto turnAt = [&](Vec3 position) {
+        const auto isHeld = [&](float degrees) {
+            return Aside(AngleAxis(towards * degrees, Axis::up) * facingOut, position) <= holdAside;
+        };
+        float low = 0, high = 90;
+        if (isHeld(low)) return 0.0f;
+        for (int step = 0; step < 12; ++step) (isHeld((low + high) / 2) ? high : low) = (low + high) / 2;
+        return towards * high * slideShare;
+    };
+
+    // Turned away from him, he goes further aside than that, and the end slides back towards him.
+    const float excess = Aside(AngleAxis(turnAt(end), Axis::up) * Tipped(rotation), end) - holdAside;
+    const float slideTo = furthest * (1 - Eased(Ease::InOutSine, Clamp(excess / givingWay, 0.0f, 1.0f)));
+    const float turnTo = turnAt(inner + along * slideTo);
+    slid = std::min(reachable, Lerp(slid, slideTo, ease));
+    turn = Lerp(turn, turnTo, ease);
+    return inner + along * slid;
+}
+
+Quat VirtualCamera::Tipped(Quat rotation) const {
+    const float down = Degrees(std::asin(Clamp(-(rotation * Axis::forward).y, -1.0f, 1.0f)));
+    // Slid along a wall, it no longer stands over him, and tipping down would only lose him out of the top.
+    const float tipped = std::max(closeTilt * closeness * (1 - (slide > 0 ? slid / slide : 0)), tip);
+    return rotation * AngleAxis(std::min(tipped, std::max(steepest - down, 0.0f)), Axis::right);
+}
+
+float VirtualCamera::Aside(Quat view, Vec3 position) const {
+    const Vec3 seen = Inverse(view) * (pivot - position);
+    return Degrees(std::atan2(std::abs(seen.x), seen.z));
+}
+
 void VirtualCamera::ChooseSide(Quat rotation, float deltaTime) {
     const float reachAside = std::max(std::abs(shoulder.x), std::abs(innermost.x));
     if (switchSeconds <= 0 || reachAside == 0) {
@@ -124,11 +197,23 @@ void VirtualCamera::ChooseSide(Quat rotation, float deltaTime) {
     }
     const Quat level = Level(rotation);
     const Vec3 over = KeepOut(pivot, pivot + level * Vec3(0, innermost.y, 0));
-    const Vec3 own = level * Vec3(std::copysign(reachAside, shoulder.x != 0 ? shoulder.x : innermost.x), 0, 0);
+    Vec3 own = level * Vec3(std::copysign(reachAside, shoulder.x != 0 ? shoulder.x : innermost.x), 0, 0);
+    // With a wall behind, where the end slides, the room is measured along the wall, so that it does not go over as
+    // the figure turns along it; but there it goes behind the way he looks, over the shoulder that turns away from
+    // the wall, once that is further than `sideBand` from straight out, as its slide would give way on the other.
+    float intoWall = 0;
+    const bool isWallBehind = slideShare > 0 && Dot(wallNormal, level * Axis::forward) > 0.5f;
+    if (isWallBehind) {
+        intoWall = Degrees(std::asin(Clamp(-Dot(own, wallNormal) / reachAside, -1.0f, 1.0f)));
+        own = Normalized(ProjectOnPlane(own, wallNormal)) * reachAside;
+    }
     const float room = reachAside * FreeShare(over, over + own, Obstacles());
     const float otherRoom = reachAside * FreeShare(over, over - own, Obstacles());
-    if (!isOtherSide && otherRoom > room + 2 * collisionRadius) isOtherSide = true;
-    if (isOtherSide && room + collisionRadius >= otherRoom) isOtherSide = false;
+    if (!isOtherSide &&
+        (otherRoom > room + 2 * collisionRadius || (intoWall > sideBand && otherRoom + collisionRadius >= room)))
+        isOtherSide = true;
+    if (isOtherSide && room + collisionRadius >= otherRoom && (!isWallBehind || intoWall < -sideBand))
+        isOtherSide = false;
     side = Lerp(side, isOtherSide ? -1.0f : 1.0f, deltaTime > 0 ? CatchUp(switchSeconds, deltaTime) : 1);
 }
 

@@ -54,6 +54,16 @@ public:
     /// stands over it, the view tips down as far as that needs, short of straight down, so that looking up never
     /// drops it out of the picture. 0 lets it go; beyond half the field of view it holds it above the middle.
     float keepInView = 0;
+    /// With a wall right behind it, the line's inner end slides on along the wall's face, to the side it is on, by up
+    /// to `slide` metres, keeping out of whatever the camera keeps out of; and the view turns sideways towards the
+    /// followed object, on top of the turn that it follows, by as much as holds that object `holdAside` degrees from
+    /// the middle of the picture were it facing straight out from the wall. So a figure with his back to a wall is
+    /// seen from beside and behind, with what he faces beyond. Turning him turns the view as far; turned away from
+    /// that side, he goes further aside, and the end slides back towards him, turning the view less. Both ease in and
+    /// out as the room behind the line's end shrinks within `closeDistance` and grows. 0 leaves the end where it is;
+    /// a `holdAside` beyond half the picture's width lets him out of its side.
+    float slide = 0;
+    float holdAside = 35;
     /// Seconds in which the camera goes over to the other shoulder once the side of `shoulder` has less room than the
     /// other by the ball's width, as in a corner, and back once it has within the ball's radius of as much. 0 keeps it
     /// on its own side; a very short time swings the view across at once.
@@ -77,6 +87,13 @@ public:
 private:
     /// Where the camera goes; it also updates `closeness`.
     Vec3 Trail(Quat rotation, float deltaTime);
+    /// `inner`, slid along a wall between it and `wanted`; it also updates `turn`. `ease` is the share of the way to
+    /// the new slide and turn that is gone in this frame.
+    Vec3 Slide(Quat rotation, Vec3 inner, Vec3 wanted, float ease);
+    /// Turned as `rotation` is and tipped down as far as the camera tips it.
+    Quat Tipped(Quat rotation) const;
+    /// Degrees from the middle of the view, sideways, at which the followed object is seen from `position`.
+    float Aside(Quat view, Vec3 position) const;
     /// The end of the line that the camera pulls in along, kept out of what it keeps out of; `side` is 1 on the
     /// shoulder's side and -1 on the other.
     Vec3 InnerEnd(Quat rotation, float side) const;
@@ -99,6 +116,13 @@ private:
     float closeness = 0;
     /// Degrees that the view tips down beyond its own pitch, eased in as well as out.
     float tip = 0;
+    /// 0..1: how little room there is behind the line's inner end, eased in as well as out.
+    float slideShare = 0;
+    /// Metres by which the inner end has slid along the wall, and the wall's level outward direction.
+    float slid = 0;
+    Vec3 wallNormal{0};
+    /// Degrees that the view turns right beyond its own yaw, eased in as well as out.
+    float turn = 0;
     /// 1 on the shoulder's side, -1 on the other, and between while it goes over.
     float side = 1;
     bool isOtherSide = false;

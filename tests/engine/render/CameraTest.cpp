@@ -151,32 +151,53 @@ TEST_F(Cameras, TipAndWidenTheViewOverTheHeadAndStillTurnWithTheirTarget) {
 }
 
 // Against a wall and in a corner, turned every way and looking up, level and down: the camera stays out of the walls
-// and in sight of its target, which stays in the picture `keepInView` inside its bottom edge; where a wall blocks the
-// shoulder's side, the camera has gone over to the other shoulder.
+// and in sight of its target, whose head, shoulders and waist stay in the picture, its middle `keepInView` inside the
+// bottom edge; where a wall blocks the shoulder's side, the camera has gone over to the other shoulder. Against the
+// flat wall it has slid along it and turned towards its target, and turning the target turns the view as far.
 TEST_F(Cameras, KeepTheirTargetInViewOverTheShoulderThatHasRoom) {
     SceneObject& target = app.Spawn(R"({"VirtualCamera": {"follow": ".", "shoulder": [1, 0.1, 0], "distance": 4,
         "innermost": [0.6, 0.9, -0.4], "tilt": 10, "closeTilt": 30, "closeWiden": 20, "keepInView": 15,
-        "switchSeconds": 0.3, "collisionRadius": 0.25, "damping": 0}})");
+        "slide": 1.2, "holdAside": 35, "switchSeconds": 0.3, "collisionRadius": 0.25, "damping": 0}})");
     app.Spawn(R"({"position": [0, 0, -1], "BoxCollider": {"size": [20, 6, 1]}})");
     SceneObject& side = app.Spawn(R"({"position": [1, 0, 0], "BoxCollider": {"size": [1, 6, 20]}})");
+    const auto isInView = [&](Vec3 point) {
+        const Vec4 clip = camera.Projection(16.0f / 9) * camera.CurrentView().ViewMatrix() * Vec4(point, 1);
+        return clip.w > camera.nearPlane && std::abs(clip.x) < clip.w && std::abs(clip.y) < clip.w;
+    };
+    const auto yawOf = [](Quat rotation) {
+        const Vec3 ahead = rotation * Axis::forward;
+        return Degrees(std::atan2(ahead.x, ahead.z));
+    };
     std::array<Ref<Collider>, 1> touched;
     for (const bool isCorner : {false, true}) {
         side.SetActive(isCorner);
         for (const float pitch : {-30.0f, 0.0f, 30.0f}) {
+            float facingOut = 0;
             for (int yaw = 0; yaw < 360; yaw += 30) {
                 const Quat rotation = AngleAxis(float(yaw), Axis::up) * AngleAxis(pitch, Axis::right);
                 target.SetRotation(rotation);
-                app.Run(1.5);
+                app.Run(2.5);
                 const Vec3 position = camera.Owner().Position();
                 const std::string at = fmt::format("yaw {} pitch {} corner {}", yaw, pitch, isCorner);
                 EXPECT_EQ(Physics::OverlapSphere(position, 0.24f, touched, LayerMask::Everything()), 0) << at;
                 EXPECT_FALSE(Physics::Raycast(Vec3(0), position, Length(position), LayerMask::Everything())) << at;
                 const Vec3 seen = Inverse(camera.CurrentView().rotation) * -position;
-                const float below = Degrees(std::atan2(-seen.y, seen.z));
-                EXPECT_LT(below, camera.fieldOfView / 2 - 15 + 0.5f) << at;
-                EXPECT_LT(std::abs(seen.x) / seen.z, std::tan(Radians(camera.fieldOfView / 2)) * 16 / 9) << at;
+                EXPECT_LT(Degrees(std::atan2(-seen.y, seen.z)), camera.fieldOfView / 2 - 15 + 0.5f) << at;
+                for (const Vec3 part : {Vec3(0, 0.2f, 0), Vec3(0.22f, 0, 0), Vec3(-0.22f, 0, 0), Vec3(0, 0, 0.22f),
+                                        Vec3(0, 0, -0.22f), Vec3(0, -0.45f, 0)})
+                    EXPECT_TRUE(isInView(part)) << at << ", part at " << part.x << " " << part.y << " " << part.z;
                 // Turned so that the side wall, or in a flat wall's case the wall behind, is at his right.
                 if (yaw == (isCorner ? 0 : 90)) EXPECT_LT(Dot(position, rotation * Axis::right), 0) << at;
+                if (isCorner) continue;
+                // Facing straight out it has slid and turned towards him; turned 30 degrees away from where it is, it
+                // turns as much more, give or take what the slide changes, and not in place of his turn.
+                const float turned = DeltaAngle(float(yaw), yawOf(camera.CurrentView().rotation));
+                if (yaw == 0) {
+                    facingOut = turned;
+                    EXPECT_GT(std::abs(position.x), 1.5f) << at;
+                    EXPECT_GT(std::abs(turned), 20) << at;
+                }
+                if (yaw == 330) EXPECT_NEAR(turned, facingOut, 5) << at;
             }
         }
     }
