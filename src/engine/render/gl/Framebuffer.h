@@ -30,6 +30,8 @@ public:
     void BindTexture(int unit);
     /// Stretches the colour over `target`. One with several samples can only go to a `Color` of its own size.
     void CopyTo(Framebuffer& target);
+    /// Copies the depth of as much of it as `target` holds, from `corner` on, to a `Shadow` of its own.
+    void CopyDepthTo(Framebuffer& target, glm::ivec2 corner);
     Image ReadPixels();
 
 private:
