@@ -15,6 +15,9 @@ namespace {
 /// then does not have the map drawn again each time that it stops.
 constexpr int framesToRest = 4;
 
+/// The largest side of a texture that every device takes. A larger map is made of tiles of this side.
+constexpr int largestTile = 2048;
+
 auto KeyOf(const ModelRenderer* renderer, const ModelBuffers::Piece* piece) {
     return std::pair(reinterpret_cast<uintptr_t>(renderer), reinterpret_cast<uintptr_t>(piece));
 }
@@ -27,7 +30,7 @@ bool StillShadows::Update(const SunWindow& sun, int mapSize, std::span<const Dra
     pieces.clear();
     if (mapSize == 0) {
         size = 0;
-        map.Resize(PixelSize(1));
+        tiles.clear();
         return false;
     }
     for (const DrawItem* caster : casters) {
@@ -56,6 +59,7 @@ bool StillShadows::Update(const SunWindow& sun, int mapSize, std::span<const Dra
         }
     }
     if (isStale) Redraw(sun, mapSize, draw);
+    frameSize = sun.size;
     corner = glm::ivec2(glm::round((Vec2(sun.middle) - centre) / sun.texel)) + (size - sun.size) / 2;
     return true;
 }
@@ -67,7 +71,22 @@ bool StillShadows::Holds(const DrawItem& caster) const {
 }
 
 void StillShadows::CopyTo(Framebuffer& shadowMap) {
-    map.CopyDepthTo(shadowMap, corner);
+    for (int tile = 0; tile < int(tiles.size()); ++tile) {
+        const glm::ivec2 origin = TileOrigin(tile);
+        const glm::ivec2 low = glm::max(corner, origin);
+        const glm::ivec2 high = glm::min(corner + frameSize, origin + TileSize());
+        if (glm::all(glm::lessThan(low, high)))
+            tiles[tile].CopyDepthTo(shadowMap, low - origin, low - corner, high - low);
+    }
+}
+
+int StillShadows::TileSize() const {
+    return std::min(size, largestTile);
+}
+
+glm::ivec2 StillShadows::TileOrigin(int tile) const {
+    const int along = size / TileSize();
+    return glm::ivec2(tile % along, tile / along) * TileSize();
 }
 
 bool StillShadows::Covers(const SunWindow& sun, int mapSize) const {
@@ -83,15 +102,24 @@ void StillShadows::Redraw(const SunWindow& sun, int mapSize, const DrawCaster& d
     drawnFor = sun;
     size = mapSize;
     centre = sun.eye;
-    map.Resize(PixelSize(size));
-    map.Bind();
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    const Mat4 viewProjection = sun.ViewProjection(centre, size);
-    const Frustum covered(viewProjection);
-    for (Piece& piece : pieces) {
-        piece.isHeld = piece.stillFor >= framesToRest && covered.Sees(piece.caster->bounds);
-        if (piece.isHeld) draw(*piece.caster, viewProjection);
+    const Frustum covered(sun.ViewProjection(centre, size));
+    for (Piece& piece : pieces) piece.isHeld = piece.stillFor >= framesToRest && covered.Sees(piece.caster->bounds);
+
+    const int along = size / TileSize();
+    while (int(tiles.size()) > along * along) tiles.pop_back();
+    while (int(tiles.size()) < along * along) tiles.emplace_back(Framebuffer::Kind::Shadow);
+    for (int tile = 0; tile < along * along; ++tile) {
+        tiles[tile].Resize(PixelSize(TileSize()));
+        tiles[tile].Bind();
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        // From the map's middle to the tile's, in texels.
+        const Vec2 offset = Vec2(TileOrigin(tile) * 2 + TileSize() - size) / 2.0f;
+        const Mat4 viewProjection = sun.ViewProjection(centre + offset * sun.texel, TileSize());
+        const Frustum seen(viewProjection);
+        for (const Piece& piece : pieces) {
+            if (piece.isHeld && seen.Sees(piece.caster->bounds)) draw(*piece.caster, viewProjection);
+        }
     }
 }
 

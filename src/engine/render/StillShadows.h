@@ -41,8 +41,12 @@ private:
 
     bool Covers(const SunWindow& sun, int mapSize) const;
     void Redraw(const SunWindow& sun, int mapSize, const DrawCaster& draw);
+    int TileSize() const;
+    /// In texels of the whole map.
+    glm::ivec2 TileOrigin(int tile) const;
 
-    Framebuffer map{Framebuffer::Kind::Shadow};
+    /// Row by row, from the corner of the least x and y in the sun's space.
+    std::vector<Framebuffer> tiles;
     /// By renderer and piece.
     std::vector<Piece> pieces, previous;
     /// As it was when the map was drawn.
@@ -51,6 +55,7 @@ private:
     int size = 0;
     /// Of the frame's map in this one, in texels.
     glm::ivec2 corner{0};
+    int frameSize = 0;
 };
 
 }  // namespace Engine
