@@ -72,22 +72,32 @@ void FrameUniforms::SetLights() {
     fogRamp.z = float(points.size());
 }
 
-Mat4 FrameUniforms::FitShadowMap(const QualityPreset& quality) {
-    // How far towards the sun a thing can stand and still cast a shadow, in metres.
-    constexpr float depth = 70;
-    const float half = quality.shadowSpan / 2;
-    const float texel = quality.shadowSpan / float(quality.shadowMapSize);
-    const Quat toSunSpace = Inverse(LookRotation(-Vec3(toSun)));
+Mat4 SunWindow::ViewProjection(Vec2 centre, int texels) const {
+    // How far towards the sun or away from it a thing can stand from the middle and still cast a shadow, in metres.
+    // It takes in half a step of the middle's depth more than it needs.
+    constexpr float depth = 75;
+    const float half = float(texels) * texel / 2;
+    return glm::orthoLH_NO(centre.x - half, centre.x + half, centre.y - half, centre.y + half, middle.z - depth,
+                           middle.z + depth) *
+           glm::mat4_cast(toSunSpace);
+}
+
+SunWindow FrameUniforms::FitShadowMap(const QualityPreset& quality) {
+    // Metres by which the depth of the map's middle moves: seldom, so that a map of what stands still stays true.
+    constexpr float depthStep = 10;
+    SunWindow sun;
+    sun.size = quality.shadowMapSize;
+    sun.texel = quality.shadowSpan / float(quality.shadowMapSize);
+    sun.toSunSpace = Inverse(LookRotation(-Vec3(toSun)));
 
     // Moving by whole texels only keeps the shadows' edges from crawling.
-    const Vec3 middle = glm::round(toSunSpace * Vec3(eye + viewForward * (half * 0.7f)) / texel) * texel;
-    const Mat4 sunViewProjection = glm::orthoLH_NO(middle.x - half, middle.x + half, middle.y - half, middle.y + half,
-                                                   middle.z - depth, middle.z + depth) *
-                                   glm::mat4_cast(toSunSpace);
-    worldToShadow = Compose(Vec3(0.5f), noRotation, Vec3(0.5f)) * sunViewProjection;
-    toSun.w = texel;
+    const Vec3 ahead = sun.toSunSpace * Vec3(eye + viewForward * (quality.shadowSpan * 0.35f));
+    sun.middle = Vec3(glm::round(Vec2(ahead) / sun.texel) * sun.texel, glm::round(ahead.z / depthStep) * depthStep);
+    sun.eye = glm::round(Vec2(sun.toSunSpace * Vec3(eye)) / sun.texel) * sun.texel;
+    worldToShadow = Compose(Vec3(0.5f), noRotation, Vec3(0.5f)) * sun.ViewProjection();
+    toSun.w = sun.texel;
     sunColor.a = 1 / float(quality.shadowMapSize);
-    return sunViewProjection;
+    return sun;
 }
 
 }  // namespace Engine

@@ -33,12 +33,21 @@ void QualityPreset::Describe(Type<QualityPreset>& type) {
         .Field("samples", &QualityPreset::samples)
         .Field("shadows", &QualityPreset::shadows)
         .Field("shadowMapSize", &QualityPreset::shadowMapSize)
-        .Field("shadowSpan", &QualityPreset::shadowSpan);
+        .Field("shadowSpan", &QualityPreset::shadowSpan)
+        .Field("stillShadowMapSize", &QualityPreset::stillShadowMapSize);
 }
 
 void QualityPreset::OnLoaded() const {
     if (samples < 1 || samples > 4) throw EngineError("samples must be 1 to 4");
     if (shadowMapSize < 1 || shadowMapSize > 2048) throw EngineError("shadowMapSize must be 1 to 2048");
+    // An odd difference would put the two maps' texels half a texel apart. Above 2048, it is made of tiles of 2048.
+    const int still = stillShadowMapSize;
+    if (still != 0 && (still <= shadowMapSize || (still - shadowMapSize) % 2 || (still > 2048 && still % 2048 != 0) ||
+                       still > 8192)) {
+        throw EngineError(
+            "stillShadowMapSize must be 0, or above shadowMapSize by an even number, and at most 2048 or a "
+            "multiple of it up to 8192");
+    }
     if (pictureScale <= 0 || maxRows < 1 || shadowSpan <= 0) {
         throw EngineError("pictureScale, maxRows and shadowSpan must be above 0");
     }

@@ -31,6 +31,10 @@ struct QualityPreset {
     int shadowMapSize = 1024;
     /// Metres along the shadow map's side. It lies in front of the camera; beyond it all is sunlit.
     float shadowSpan = 40;
+    /// Texels along the side of a map of the shadows of what stands still, round the camera, from which each frame's
+    /// map is copied before what moves is drawn into it. The larger, the seldomer the camera leaves it and it is drawn
+    /// again, and the more that costs; it takes two bytes a texel. 0 draws every shadow in every frame.
+    int stillShadowMapSize = 0;
 };
 
 /// The contents of "settings/graphics.json".

@@ -83,7 +83,7 @@ void Renderer::DrawWorld(const Camera& camera, Framebuffer& screen) {
     if (const auto subject = camera.Subject()) uniforms.subject = Vec4(*subject, camera.sightRadius);
     frustum = Frustum(uniforms.viewProjection);
     shadows = uniforms.HasSun() ? quality.shadows : ShadowMode::None;
-    if (shadows != ShadowMode::None) DrawShadows(uniforms.FitShadowMap(quality), quality.shadowMapSize);
+    if (shadows != ShadowMode::None) DrawShadows(uniforms.FitShadowMap(quality), quality.stillShadowMapSize);
     UploadUniforms(uniforms);
 
     passes.clear();
@@ -124,18 +124,31 @@ void Renderer::DrawWorld(const Camera& camera, Framebuffer& screen) {
     if (Host::Current().wantsGizmos) spritePainter.DrawGizmos();
 }
 
-void Renderer::DrawShadows(const Mat4& sunViewProjection, int mapSize) {
-    shadowMap.Resize(PixelSize(mapSize));
-    Clear(shadowMap);
+void Renderer::DrawShadows(const SunWindow& sun, int stillMapSize) {
     // The faces turned from the sun bound a shadow as well as the others do, are never lit themselves, and leave out
     // the ground, which would fill the whole map.
     SetState(Depth::TestAndWrite, Faces::Back, Blend::Off);
-    const Frustum lit(sunViewProjection);
+    casters.clear();
     for (const DrawItem& item : drawList.Items()) {
-        if (!item.renderer->castShadows || !IsOpaque(*item.renderer) || !lit.Sees(item.bounds)) continue;
+        if (item.renderer->castShadows && IsOpaque(*item.renderer)) casters.push_back(&item);
+    }
+    const auto draw = [&](const DrawItem& item, const Mat4& sunViewProjection) {
         Shader& shader = UseShader("shaders/shadow.glsl", item);
         shader.Set("sunViewProjection", sunViewProjection);
         drawList.Draw(item, shader);
+    };
+    shadowMap.Resize(PixelSize(sun.size));
+    if (stillShadows.Update(sun, stillMapSize, casters, draw)) {
+        stillShadows.CopyTo(shadowMap);
+        shadowMap.Bind();
+    } else {
+        shadowMap.Bind();
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    const Mat4 sunViewProjection = sun.ViewProjection();
+    const Frustum lit(sunViewProjection);
+    for (const DrawItem* item : casters) {
+        if (!stillShadows.Holds(*item) && lit.Sees(item->bounds)) draw(*item, sunViewProjection);
     }
     drawList.TakeCounts();
     shadowMap.BindTexture(shadowUnit);

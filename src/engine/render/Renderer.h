@@ -10,6 +10,7 @@
 #include "engine/render/RenderFeature.h"
 #include "engine/render/SkyPainter.h"
 #include "engine/render/SpritePainter.h"
+#include "engine/render/StillShadows.h"
 #include "engine/render/gl/Framebuffer.h"
 
 namespace Engine {
@@ -29,7 +30,7 @@ public:
 
 private:
     void DrawWorld(const Camera& camera, Framebuffer& screen);
-    void DrawShadows(const Mat4& sunViewProjection, int mapSize);
+    void DrawShadows(const SunWindow& sun, int stillMapSize);
     void DrawOpaques();
     void DrawOutlines(float fieldOfView);
     template <class Filter>
@@ -62,6 +63,7 @@ private:
     GlName uniformBuffer{GlName::Kind::Buffer};
 
     Framebuffer shadowMap{Framebuffer::Kind::Shadow};
+    StillShadows stillShadows;
     Framebuffer ownPicture{Framebuffer::Kind::Picture};
     Framebuffer resolved{Framebuffer::Kind::Color};
     std::map<std::string, Framebuffer> published;
@@ -71,6 +73,7 @@ private:
     // Of the frame being drawn.
     Framebuffer* picture = nullptr;
     Frustum frustum{Mat4(1)};
+    std::vector<const DrawItem*> casters;
     ShadowMode shadows = ShadowMode::None;
     /// The part of the view in which things come between the camera and its subject.
     struct Sight {

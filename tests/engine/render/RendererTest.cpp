@@ -57,6 +57,92 @@ TEST_F(Picture, ShadowsFallAwayFromTheSunAtEveryQuality) {
     EXPECT_NEAR(ColorAt(image, {1.2f, 0, 0}).r, ColorAt(image, {-1.2f, 0, 0}).r, 5);
 }
 
+/// The hero's floor and sun, with a post that shadows the floor in front of the camera. A renderer keeps what it can
+/// of the shadows of what stands still, and only one can draw at a time.
+struct ShadowsOfWhatStandsStill : testing::Test {
+    ShadowsOfWhatStandsStill() {
+        Screen::SetSize({320, 240});
+        app.Spawn(R"({"rotation": [45, 90, 0], "Light": {"kind": "Sun"}})");
+        auto floor = std::make_shared<Model>();
+        floor->meshes.push_back({.vertices{{{-20, 0, -20}}, {{0, 0, 20}}, {{20, 0, -20}}}, .indices{0, 1, 2}});
+        SceneObject::Create("Floor").AddComponent<ModelRenderer>().model = floor;
+
+        auto box = std::make_shared<Model>();
+        ModelMesh& mesh = box->meshes.emplace_back();
+        for (int corner = 0; corner < 8; ++corner) {
+            mesh.vertices.push_back(
+                {{corner & 1 ? 0.15f : -0.15f, corner & 2 ? 2.0f : 0.0f, corner & 4 ? 0.15f : -0.15f}});
+        }
+        for (const auto& [a, b, c, d] :
+             {std::array{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}}) {
+            for (const int corner : {a, b, c, a, c, d}) mesh.indices.push_back(uint32_t(corner));
+        }
+        post.AddComponent<ModelRenderer>().model = box;
+    }
+
+    /// Each changes the scene from where the one before left it, and may draw on the way.
+    std::vector<std::pair<const char*, std::function<void(OffScreen&)>>> Changes() {
+        SceneObject& eye = camera.Owner();
+        return {
+            {"standing",
+             [&](OffScreen&) {
+                 post.SetPosition({-1.5f, 0, 0.5f});
+                 eye.SetPosition(place);
+                 eye.SetRotation(FromEuler({20, 180, 0}));
+             }},
+            {"moved",
+             [&](OffScreen&) {
+                 post.SetPosition({-1, 0, -0.5f});
+             }},
+            {"the camera stepped aside", [&](OffScreen&) { eye.SetPosition(place + Vec3(0.7f, 0, 0)); }},
+            {"the camera turned",
+             [&](OffScreen&) {
+                 eye.SetRotation(FromEuler({20, 160, 0}));
+             }},
+            {"gone", [&](OffScreen&) { post.SetActive(false); }},
+            {"back", [&](OffScreen&) { post.SetActive(true); }},
+            {"the camera walked away and back",
+             [&](OffScreen& screen) {
+                 eye.SetPosition(place + Vec3(0, 0, 30));
+                 screen.Draw();
+                 eye.SetPosition(place);
+             }},
+        };
+    }
+
+    TestApp app;
+    const Vec3 place{0, 2.5f, 4};
+    Camera& camera = app.Spawn(R"({"Camera": {}})").Require<Camera>();
+    SceneObject& hero = app.Spawn(R"({"ModelRenderer": {"model": "models/hero.glb"}})");
+    SceneObject& post = SceneObject::Create("Post");
+};
+
+TEST_F(ShadowsOfWhatStandsStill, AreTheSameKeptAsDrawnAfresh) {
+    for (int level = 0; level < int(Graphics::QualityLevels().size()); ++level) {
+        Graphics::SetQualityLevel(level);
+        std::vector<Image> afresh;
+        for (const auto& [what, change] : Changes()) {
+            std::optional<OffScreen> screen;
+            screen.emplace();
+            change(*screen);
+            screen.emplace();
+            afresh.push_back(screen->Capture());
+        }
+        OffScreen screen;
+        for (size_t step = 0; const auto& [what, change] : Changes()) {
+            change(screen);
+            // Right after the change, and again once all has come to rest and its shadow is kept.
+            EXPECT_EQ(screen.Capture().pixels, afresh[step].pixels) << what << ", at level " << level;
+            for (int frame = 0; frame < 8; ++frame) screen.Draw();
+            EXPECT_EQ(screen.Capture().pixels, afresh[step].pixels) << what << ", at rest, at level " << level;
+            if (step > 0 && step + 1 < afresh.size()) {
+                EXPECT_FALSE(afresh[step].pixels == afresh[step - 1].pixels) << what << ", at level " << level;
+            }
+            ++step;
+        }
+    }
+}
+
 TEST_F(Picture, AnOutlineSurroundsItsModelWithoutCoveringIt) {
     const glm::ivec3 chest = ColorAt(screen.Capture(), {0, 1.3f, 0.1f});
     EXPECT_EQ(Count(magenta), 0);

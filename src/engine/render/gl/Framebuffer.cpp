@@ -32,6 +32,15 @@ void Framebuffer::CopyTo(Framebuffer& target) {
                       size == target.size ? GL_NEAREST : GL_LINEAR);
 }
 
+void Framebuffer::CopyDepthTo(Framebuffer& target, glm::ivec2 from, glm::ivec2 to, PixelSize extent) {
+    const GLuint source = Name();
+    const GLuint destination = target.Name();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    glBlitFramebuffer(from.x, from.y, from.x + extent.x, from.y + extent.y, to.x, to.y, to.x + extent.x,
+                      to.y + extent.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
 Image Framebuffer::ReadPixels() {
     Bind();
     Image image(size);

@@ -30,6 +30,8 @@ public:
     void BindTexture(int unit);
     /// Stretches the colour over `target`. One with several samples can only go to a `Color` of its own size.
     void CopyTo(Framebuffer& target);
+    /// Copies the depth of `extent` texels from `from` on to `to` on in a `Shadow` of its own.
+    void CopyDepthTo(Framebuffer& target, glm::ivec2 from, glm::ivec2 to, PixelSize extent);
     Image ReadPixels();
 
 private:
