@@ -18,6 +18,9 @@ namespace {
 
 constexpr int shadowUnit = 1;
 constexpr int firstPublishedUnit = 2;
+/// Triangles of opaques handed to a software renderer at a time. Fewer keep its threads busier while this one shades
+/// the vertices of the next, but each hand-over has a cost of its own.
+constexpr int trianglesPerFlush = 3000;
 
 enum class Depth { Ignore, Test, TestAndWrite };
 enum class Faces { Front, Back, Both };
@@ -42,6 +45,11 @@ void Clear(Framebuffer& target) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+bool IsSoftware() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
 bool IsOpaque(const ModelRenderer& renderer) {
     return renderer.tint.a >= 1 && renderer.passTag.empty();
 }
@@ -53,6 +61,8 @@ PixelSize PictureSize(const QualityPreset& quality) {
 }
 
 }  // namespace
+
+Renderer::Renderer() : drawsInSoftware(IsSoftware()) {}
 
 void Renderer::Draw(Framebuffer& screen) {
     if (const Ref<Camera> camera = Camera::Main()) {
@@ -143,8 +153,17 @@ void Renderer::DrawShadows(const Mat4& sunViewProjection, int mapSize) {
 
 void Renderer::DrawOpaques() {
     SetState(Depth::TestAndWrite, Faces::Front, Blend::Off);
+    int unflushed = 0;
     for (const DrawItem& item : drawList.Items()) {
-        if (IsOpaque(*item.renderer) && frustum.Sees(item.bounds)) DrawLit(item);
+        if (!IsOpaque(*item.renderer) || !frustum.Sees(item.bounds)) continue;
+        DrawLit(item);
+        unflushed += int(item.piece->count / 3);
+        // A software renderer fills pixels only once it is given them. A chip that sorts a whole frame into tiles
+        // would rather not be interrupted.
+        if (drawsInSoftware && unflushed >= trianglesPerFlush) {
+            glFlush();
+            unflushed = 0;
+        }
     }
 }
 
