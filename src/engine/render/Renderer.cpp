@@ -38,11 +38,11 @@ void SetState(Depth depth, Faces faces, Blend blend) {
     glBlendFunc(blend == Blend::Straight ? GL_SRC_ALPHA : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Clear(Framebuffer& target) {
+void Clear(Framebuffer& target, GLbitfield buffers = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT) {
     target.Bind();
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(buffers);
 }
 
 bool IsSoftware() {
@@ -106,7 +106,9 @@ void Renderer::DrawWorld(const Camera& camera, Framebuffer& screen) {
     ownPicture.Resize(PictureSize(quality), quality.samples);
     picture = ownPicture.Size() == screen.Size() && quality.samples <= 1 ? &screen : &ownPicture;
     LookForSubject(camera, uniforms.viewProjection, view.position);
-    Clear(*picture);
+    // The sky covers every pixel that nothing else does, so a software renderer is spared writing the colour twice. A
+    // chip that draws in tiles would have to read the old colour back instead.
+    Clear(*picture, drawsInSoftware ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     RunPassesBefore(PassEvent::afterOpaques);
     DrawOpaques();
     DrawOutlines(view.fieldOfView);
