@@ -2,7 +2,6 @@
 
 #include <thread>
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include "engine/Application.h"
@@ -108,8 +107,7 @@ void Window::KeepPace() {
 }
 
 bool Window::DrawsInSoftware() const {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+    return renderer.DrawsInSoftware();
 }
 
 }  // namespace Engine

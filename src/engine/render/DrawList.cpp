@@ -38,10 +38,11 @@ void DrawList::Gather(Vec3 eye, float clearance, const SceneObject* subject) {
                 if (!isSubject && distanceSquared < clearance * clearance) continue;
                 bounds = InAnyPose(bounds);
             }
-            items.push_back({renderer, model.get(), &buffers, &piece, toWorld, bounds, distanceSquared});
+            items.push_back({renderer, model.get(), &buffers, &piece, toWorld, bounds, distanceSquared,
+                             LengthSquared(bounds.Center() - eye)});
         }
     }
-    std::ranges::stable_sort(items, {}, &DrawItem::distanceSquared);
+    std::ranges::stable_sort(items, {}, &DrawItem::sortKey);
 }
 
 void DrawList::Draw(const DrawItem& item, Shader& shader) {

@@ -22,7 +22,10 @@ struct DrawItem {
     Mat4 toWorld;
     /// In the world. A skinned model's holds any pose.
     Bounds bounds;
+    /// Squared, from the eye to the nearest point of `bounds`.
     float distanceSquared;
+    /// Squared, from the eye to the middle of `bounds`: the order of drawing.
+    float sortKey;
 };
 
 /// What there is to draw in a frame.
@@ -35,7 +38,8 @@ public:
 
     /// Leaves out the characters within `clearance` metres of the eye, but for those below `subject`.
     void Gather(Vec3 eye, float clearance, const SceneObject* subject = nullptr);
-    /// From near to far.
+    /// From near to far by their middles. Opaques drawn in this order hide what lies behind them before it is shaded,
+    /// where the nearest points would put the ground, which reaches the eye, before everything that stands on it.
     const std::vector<DrawItem>& Items() const { return items; }
 
     /// With the shader in use, which must be its skinned variant for a skinned model.

@@ -18,6 +18,9 @@ namespace {
 
 constexpr int shadowUnit = 1;
 constexpr int firstPublishedUnit = 2;
+/// Triangles of opaques handed to a software renderer at a time. Fewer keep its threads busier while this one shades
+/// the vertices of the next, but each hand-over has a cost of its own.
+constexpr int trianglesPerFlush = 3000;
 
 enum class Depth { Ignore, Test, TestAndWrite };
 enum class Faces { Front, Back, Both };
@@ -35,11 +38,16 @@ void SetState(Depth depth, Faces faces, Blend blend) {
     glBlendFunc(blend == Blend::Straight ? GL_SRC_ALPHA : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Clear(Framebuffer& target) {
+void Clear(Framebuffer& target, GLbitfield buffers = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT) {
     target.Bind();
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(buffers);
+}
+
+bool IsSoftware() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
 bool IsOpaque(const ModelRenderer& renderer) {
@@ -53,6 +61,8 @@ PixelSize PictureSize(const QualityPreset& quality) {
 }
 
 }  // namespace
+
+Renderer::Renderer() : drawsInSoftware(IsSoftware()) {}
 
 void Renderer::Draw(Framebuffer& screen) {
     if (const Ref<Camera> camera = Camera::Main()) {
@@ -96,7 +106,9 @@ void Renderer::DrawWorld(const Camera& camera, Framebuffer& screen) {
     ownPicture.Resize(PictureSize(quality), quality.samples);
     picture = ownPicture.Size() == screen.Size() && quality.samples <= 1 ? &screen : &ownPicture;
     LookForSubject(camera, uniforms.viewProjection, view.position);
-    Clear(*picture);
+    // The sky covers every pixel that nothing else does, so a software renderer is spared writing the colour twice. A
+    // chip that draws in tiles would have to read the old colour back instead.
+    Clear(*picture, drawsInSoftware ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     RunPassesBefore(PassEvent::afterOpaques);
     DrawOpaques();
     DrawOutlines(view.fieldOfView);
@@ -156,8 +168,17 @@ void Renderer::DrawShadows(const SunWindow& sun, int stillMapSize) {
 
 void Renderer::DrawOpaques() {
     SetState(Depth::TestAndWrite, Faces::Front, Blend::Off);
+    int unflushed = 0;
     for (const DrawItem& item : drawList.Items()) {
-        if (IsOpaque(*item.renderer) && frustum.Sees(item.bounds)) DrawLit(item);
+        if (!IsOpaque(*item.renderer) || !frustum.Sees(item.bounds)) continue;
+        DrawLit(item);
+        unflushed += int(item.piece->count / 3);
+        // A software renderer fills pixels only once it is given them. A chip that sorts a whole frame into tiles
+        // would rather not be interrupted.
+        if (drawsInSoftware && unflushed >= trianglesPerFlush) {
+            glFlush();
+            unflushed = 0;
+        }
     }
 }
 

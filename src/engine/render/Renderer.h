@@ -21,12 +21,15 @@ class Camera;
 /// It needs a current OpenGL context for all its life.
 class Renderer : private RenderContext {
 public:
+    Renderer();
     virtual ~Renderer() = default;
 
     /// `screen` is a window or a picture of `Screen::Size()`.
     void Draw(Framebuffer& screen);
     /// The models in the last frame's view; their shadows are not counted.
     DrawList::Counts LastCounts() const { return counts; }
+    /// True when the processor does the drawing, for want of a graphics card.
+    bool DrawsInSoftware() const { return drawsInSoftware; }
 
 private:
     void DrawWorld(const Camera& camera, Framebuffer& screen);
@@ -54,6 +57,7 @@ private:
     void ReleaseTexture(const std::string& textureName) override;
     void DrawRenderers(LayerMask layers, std::span<const std::string> passTags) override;
 
+    bool drawsInSoftware;
     DrawList drawList;
     SkyPainter skyPainter;
     SpritePainter spritePainter;
