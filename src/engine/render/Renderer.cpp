@@ -231,7 +231,8 @@ void Renderer::DrawVignettes() {
         vignetteShader.Use();
         vignetteShader.Set("edgeColor", Vec4(color.Rgb(), color.a * Clamp01(intensity * 2)));
         vignetteShader.Set("ramp", Vec2(1.05f - 0.85f * intensity, 1.7f - 0.4f * intensity));
-        VertexBuffer::DrawOverScreen();
+        // Sixteen wedges of two triangles; see the shader.
+        VertexBuffer::DrawMadeInShader(16 * 6);
     }
 }
 

@@ -12,7 +12,8 @@ namespace {
 
 using Source = UiMesh::State::Source;
 
-/// Above this many pixels, a shape is worth a draw of its own that reads no texture.
+/// Up to this many pixels, a shape that follows text shares its draw, and reads the atlas's solid texel in every pixel
+/// rather than start a draw of its own that reads no texture.
 constexpr float largeShapeArea = 30000;
 
 Color GradientAt(const Sprite& sprite, Vec2 point, Vec2 size) {
@@ -134,7 +135,12 @@ void UiPainter::DrawShape(const Sprite& sprite, Vec2 size) {
         return Corner{point, uv, Paint(GradientAt(sprite, point, size))};
     };
     const auto clear = plain({0, 0, 0, 0});
-    const Source plainSource = size.x * size.y * scale * scale > largeShapeArea ? Source::Nothing : Source::Glyphs;
+    // On a software renderer the texture read is a third of the cost of the canvas's pixels, so a shape reads none
+    // unless it can join the text before it.
+    const bool followsText =
+        !mesh.batches.empty() && mesh.batches.back().state == UiMesh::State{Source::Glyphs, nullptr, 1, clip};
+    const bool small = size.x * size.y * scale * scale <= largeShapeArea;
+    const Source plainSource = followsText && small ? Source::Glyphs : Source::Nothing;
 
     Use(plainSource);
     if (const UiShadow& shadow = sprite.shadow; shadow.color.a > 0) {

@@ -44,8 +44,12 @@ void VertexBuffer::DrawLines(size_t first, size_t count) {
 }
 
 void VertexBuffer::DrawOverScreen() {
+    DrawMadeInShader(3);
+}
+
+void VertexBuffer::DrawMadeInShader(size_t count) {
     glBindVertexArray(0);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(count));
 }
 
 void VertexBuffer::Draw(unsigned mode, size_t first, size_t count) {

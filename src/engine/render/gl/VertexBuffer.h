@@ -28,6 +28,8 @@ public:
     void DrawLines(size_t first, size_t count);
     /// One triangle with no vertex data, for a shader that includes "screen.glsl".
     static void DrawOverScreen();
+    /// Triangles with no vertex data, for a shader that makes its corners from `gl_VertexID`.
+    static void DrawMadeInShader(size_t count);
 
 private:
     void UploadBytes(std::span<const std::byte> vertices, std::span<const uint32_t> indices);
