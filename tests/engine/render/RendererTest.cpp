@@ -15,15 +15,18 @@ namespace {
 
 using testing::HasSubstr;
 
+/// A white floor round the origin, lit from its left by the sun, on a small screen.
+void SpawnFloorAndSun(TestApp& app) {
+    Screen::SetSize({320, 240});
+    app.Spawn(R"({"rotation": [45, 90, 0], "Light": {"kind": "Sun"}})");
+    auto floor = std::make_shared<Model>();
+    floor->meshes.push_back({.vertices{{{-20, 0, -20}}, {{0, 0, 20}}, {{20, 0, -20}}}, .indices{0, 1, 2}});
+    SceneObject::Create("Floor").AddComponent<ModelRenderer>().model = floor;
+}
+
 /// A hero at the origin on a white floor, seen from the front and lit from his left.
 struct Picture : testing::Test {
-    Picture() {
-        Screen::SetSize({320, 240});
-        app.Spawn(R"({"rotation": [45, 90, 0], "Light": {"kind": "Sun"}})");
-        auto floor = std::make_shared<Model>();
-        floor->meshes.push_back({.vertices{{{-20, 0, -20}}, {{0, 0, 20}}, {{20, 0, -20}}}, .indices{0, 1, 2}});
-        SceneObject::Create("Floor").AddComponent<ModelRenderer>().model = floor;
-    }
+    Picture() { SpawnFloorAndSun(app); }
 
     glm::ivec3 ColorAt(const Image& image, Vec3 point) const {
         const Vec4 clip = camera.Projection(4.0f / 3) * camera.CurrentView().ViewMatrix() * Vec4(point, 1);
@@ -61,11 +64,7 @@ TEST_F(Picture, ShadowsFallAwayFromTheSunAtEveryQuality) {
 /// of the shadows of what stands still, and only one can draw at a time.
 struct ShadowsOfWhatStandsStill : testing::Test {
     ShadowsOfWhatStandsStill() {
-        Screen::SetSize({320, 240});
-        app.Spawn(R"({"rotation": [45, 90, 0], "Light": {"kind": "Sun"}})");
-        auto floor = std::make_shared<Model>();
-        floor->meshes.push_back({.vertices{{{-20, 0, -20}}, {{0, 0, 20}}, {{20, 0, -20}}}, .indices{0, 1, 2}});
-        SceneObject::Create("Floor").AddComponent<ModelRenderer>().model = floor;
+        SpawnFloorAndSun(app);
 
         auto box = std::make_shared<Model>();
         ModelMesh& mesh = box->meshes.emplace_back();
