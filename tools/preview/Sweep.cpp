@@ -25,6 +25,7 @@
 #include "engine/ui/Ui.h"
 #include "shell/app/GameLoaderManager.h"
 #include "shell/flow/MainFlowManager.h"
+#include "shell/menus/UiGameplayTest.h"
 #include "shell/menus/UiMenuHome.h"
 #include "shell/menus/UiMenuPlay.h"
 #include "shell/ui/UiManager.h"
@@ -170,10 +171,13 @@ public:
         const auto levelGame = GamePlayVeltrixFighterController::Instance();
         for (const Ref<LevelStage>& stage : levelGame->levelController->Owner().GetComponentsInChildren<LevelStage>())
             stage->Owner().SetActive(false);
-        // So does the arrow that points to the fight, which is no panel.
-        if (const Ref<SceneObject> pointer =
-                ui->GetPanel<GameFlows::MainFlow::Ui::UiMenuPlay>()->Owner().Find("Hud/Pointer"))
-            pointer->SetActive(false);
+        // So do the arrow that points to the fight, which is no panel, and the buttons that only test mode shows.
+        const SceneObject& play = ui->GetPanel<GameFlows::MainFlow::Ui::UiMenuPlay>()->Owner();
+        for (const auto& rule : play.GetComponentsInChildren<GameFlows::MainFlow::Ui::UiGameplayTest>())
+            rule->SetEnabled(false);
+        for (const char* name : {"Hud/Pointer", "Test"}) {
+            if (const Ref<SceneObject> unseen = play.Find(name)) unseen->SetActive(false);
+        }
         Run(0.5);
         return *levelGame->playerController;
     }
