@@ -561,7 +561,7 @@ private:
         for (const Pose& pose : Worst(poses, options.worst)) {
             Settle(pose);
             const std::string name =
-                fmt::format("{}-{:02}-{}-{:.0f}-{:.0f}-{:.0f}-{}", plan.map, ++rank, plan.areas[size_t(pose.area)].name,
+                fmt::format("{}-{:02}-{}-{:.1f}-{:.1f}-{:.0f}-{}", plan.map, ++rank, plan.areas[size_t(pose.area)].name,
                             pose.place.x, pose.place.z, pose.heading, NameOf(pose.pitch));
             screen.Capture().SavePng(options.shots / (name + ".png"));
         }
