@@ -14,9 +14,10 @@ uniform highp sampler2DShadow subjectDepth;
 uniform vec2 fadePixel;        // 1 / the picture's size in pixels
 uniform float fadeEverywhere;  // 1 to thin out everywhere, as the figure itself with the eye inside it
 
-// The share of pixels to leave out: most of them where they would cover the figure, none behind it.
+// The share of pixels to leave out: most of them where they would cover the figure, none behind it, and none of the
+// ground that it stands on, which the edge of the fade reaches before its feet.
 float Fading() {
     float inFront = texture(subjectDepth, vec3(gl_FragCoord.xy * fadePixel, gl_FragCoord.z));
-    return 0.75 * max(inFront, fadeEverywhere);
+    return 0.75 * max(inFront * smoothstep(0.04, 0.12, aboveFeet), fadeEverywhere);
 }
 #endif

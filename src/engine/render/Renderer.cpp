@@ -278,6 +278,7 @@ void Renderer::LookForSubject(const Camera& camera, const Mat4& viewProjection, 
     }
     if (!figure) figure = Bounds::FromCenter(followed->DrawPosition(), Vec3(0.6f));
     if (figure->DistanceSquared(eye) == 0) nearSubject = &subject;
+    subjectFeet = figure->min.y;
 
     // Of the figure's box, the part in front of the near plane: its corners there and where its edges cross it.
     std::array<Vec4, 8> corners;
@@ -348,6 +349,7 @@ void Renderer::SetFading(Shader& shader, const DrawItem& item) const {
     shader.Set("subjectDepth", subjectUnit);
     shader.Set("fadePixel", 1.0f / Vec2(picture->Size()));
     shader.Set("fadeEverywhere", &item.renderer->Owner().Root() == nearSubject ? 1.0f : 0.0f);
+    shader.Set("subjectFeet", subjectFeet);
 }
 
 void Renderer::UploadUniforms(const FrameUniforms& uniforms) {

@@ -93,6 +93,8 @@ private:
     std::optional<Sight> sight;
     /// The subject, while the eye is inside its box: it thins out all over.
     const SceneObject* nearSubject = nullptr;
+    /// The height of the subject's lowest point.
+    float subjectFeet = 0;
     std::vector<CustomPass*> passes;
     size_t passesRun = 0;
     DrawList::Counts counts;
