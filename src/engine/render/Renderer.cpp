@@ -316,7 +316,9 @@ void Renderer::LookForSubject(const Camera& camera, const Mat4& viewProjection, 
     window[1][1] = 2 / (high.y - low.y);
     window[3][0] = -(high.x + low.x) / (high.x - low.x);
     window[3][1] = -(high.y + low.y) / (high.y - low.y);
-    sight = Sight{Frustum(window * viewProjection), &subject, LengthSquared(figure->Center() - eye)};
+    const Vec2 pixels(picture->Size());
+    sight = Sight{Frustum(window * viewProjection), &subject, LengthSquared(figure->Center() - eye),
+                  Vec4((Vec2(low) + 1.0f) * 0.5f * pixels, (Vec2(high) + 1.0f) * 0.5f * pixels)};
 }
 
 void Renderer::DrawSubjectDepth(const SceneObject& subject, float fieldOfView) {
@@ -348,7 +350,9 @@ bool Renderer::Fades(const DrawItem& item) const {
 void Renderer::SetFading(Shader& shader, const DrawItem& item) const {
     shader.Set("subjectDepth", subjectUnit);
     shader.Set("fadePixel", 1.0f / Vec2(picture->Size()));
-    shader.Set("fadeEverywhere", &item.renderer->Owner().Root() == nearSubject ? 1.0f : 0.0f);
+    const bool everywhere = &item.renderer->Owner().Root() == nearSubject;
+    shader.Set("fadeWindow", everywhere || !sight ? Vec4(0, 0, Vec2(picture->Size())) : sight->window);
+    shader.Set("fadeEverywhere", everywhere ? 1.0f : 0.0f);
     shader.Set("subjectFeet", subjectFeet);
 }
 

@@ -89,6 +89,8 @@ private:
         const SceneObject* subject = nullptr;
         /// From the eye to the subject's middle.
         float distanceSquared = 0;
+        /// In the picture's pixels: the least and the greatest corner of that part.
+        Vec4 window{0};
     };
     std::optional<Sight> sight;
     /// The subject, while the eye is inside its box: it thins out all over.
