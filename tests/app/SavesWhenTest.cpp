@@ -2,11 +2,15 @@
 
 #include "economy/wallet/WalletData.h"
 #include "engine/platform/Files.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiText.h"
+#include "shell/app/GameManager.h"
 #include "shell/menus/UiMenuHome.h"
 #include "shell/menus/UiMenuLevelCompleted.h"
 #include "shell/menus/UiMenuLevelFailed.h"
 #include "shell/menus/UiMenuWinChest.h"
 #include "shell/menus/UiMenuWinSkill.h"
+#include "support/SmallDisk.h"
 #include "support/TestInput.h"
 #include "support/game/WholeGame.h"
 
@@ -78,6 +82,12 @@ constexpr std::string_view killedHere = "report\nrun 100000\n";
 
 struct SavesWhen : WholeGameTest {
     static int64_t Cash() { return WalletData::Instance()->GetBalance("Cash"); }
+    /// The message on screen, or "" when none shows.
+    static std::string Notice() {
+        const Ref<SceneObject> text = Engine::Ui::FindVisible("Save notice/Banner/Text");
+        return text ? text->Require<UiText>().Text() : "";
+    }
+
     /// Launches on what the program left in `folder`, and says what the player finds.
     std::pair<int64_t, int> Found(const std::filesystem::path& folder) {
         if (folder != DataFolder()) {
@@ -132,6 +142,46 @@ TEST_F(SavesWhen, AWinIsBookedSoThatAKillOnTheEndScreensLosesNothing) {
     }
 }
 
+TEST_F(SavesWhen, ItCannotTellThePlayerOnceWhyAndSaveAgainAsSoonAsItCan) {
+    const std::pair<int, std::string_view> faults[] = {
+        {ENOSPC, "Progress cannot be saved: the device is full. Free some space and it will be saved."},
+        {EPERM, "Progress cannot be saved: the game is not allowed to write its files."},
+        {EIO, "Progress cannot be saved: its files cannot be written."},
+    };
+    for (const auto& [reason, message] : faults) {
+        SCOPED_TRACE(message);
+        options.host.wantsTestMode = true;
+        Relaunch();
+        int changes = 0;
+        GameManager::OnUnsavedFaultChanged().Add([&] { ++changes; });
+        Launch();
+        const int level = Mode().Data()->highestVirtualLevelIndex;
+        const std::string progress = ReadSave("GameCoreData");
+        Files::InjectFaults([](auto...) { return true; }, reason);
+        Play();
+        Flow().WinLevel();
+        ASSERT_TRUE(Reaches<UiMenuLevelCompleted>());
+        EXPECT_EQ(Notice(), message);
+        // Every later save fails too, and the message stays as it was.
+        for (const bool hasFocus : {false, true, false, true}) {
+            (*this)->SetFocus(hasFocus);
+            Frames(2);
+        }
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(Notice(), message);
+        EXPECT_EQ(ReadSave("GameCoreData"), progress);
+        EXPECT_THAT(TakeErrors(), HasSubstr("Cannot write"));
+
+        // The next try of the timer finds room.
+        Files::InjectFaults({});
+        ASSERT_TRUE(RunUntil([] { return Notice() == "Progress saved."; }));
+        EXPECT_EQ(changes, 2);
+        ASSERT_TRUE(RunUntil([] { return Notice().empty(); }));
+        const int64_t cash = Cash();
+        EXPECT_EQ(Found(DataFolder()), std::pair(cash, level + 1));
+    }
+}
+
 // A kill of the real program on each screen that ends a level.
 TEST_F(SavesWhen, KilledOnAnEndScreen) {
     const std::pair<std::string_view, int> screens[] = {
@@ -159,6 +209,42 @@ TEST_F(SavesWhen, KilledOnAnEndScreen) {
     ASSERT_FALSE(report.IsNull()) << running.log;
     running.Kill();
     EXPECT_EQ(Found(DataFolder()), std::pair(report.At("cash").AsInteger(), 2));
+}
+
+TEST_F(SavesWhen, TheDiskIsFullForAWinAndThenHasRoom) {
+    const SmallDisk disk(1 << 20);
+    if (!disk.IsMounted()) GTEST_SKIP() << "no file system can be mounted here";
+    const std::filesystem::path folder = disk.Folder() / "data";
+    ASSERT_EQ(RunningPlaytest(folder, "wait UiMenuHome\n").Finish(), 0);
+
+    disk.Fill();
+    RunningPlaytest running(folder, fmt::format("{}{}", toTheEnd, killedHere));
+    const Json report = running.Report();
+    ASSERT_FALSE(report.IsNull()) << running.log;
+    EXPECT_THAT(running.log, HasSubstr("Progress cannot be saved (NoRoom)"));
+    disk.MakeRoom();
+    ASSERT_TRUE(running.ReadUntil("Progress is saved again")) << running.log;
+    running.Kill();
+    EXPECT_EQ(Found(folder), std::pair(report.At("cash").AsInteger(), 1));
+}
+
+TEST_F(SavesWhen, TheStoreMayNotBeReplaced) {
+    const SmallDisk disk(1 << 20);
+    if (!disk.IsMounted()) GTEST_SKIP() << "no file system can be mounted here";
+    const std::filesystem::path folder = disk.Folder() / "data";
+    ASSERT_EQ(RunningPlaytest(folder, "wait UiMenuHome\n").Finish(), 0);
+    const std::string progress = Files::Read(folder / "GameCoreData.data");
+    const int64_t cash = Found(folder).first;
+
+    ASSERT_TRUE(SetImmutable(folder / "preferences.json", true));
+    RunningPlaytest running(folder, fmt::format("{}{}", toTheEnd, killedHere));
+    ASSERT_FALSE(running.Report().IsNull()) << running.log;
+    EXPECT_THAT(running.log, HasSubstr("Progress cannot be saved (NotAllowed)"));
+    running.Kill();
+    SetImmutable(folder / "preferences.json", false);
+    // The backups go first, so the files keep the last save that could be made, and it loads.
+    EXPECT_EQ(Files::Read(folder / "GameCoreData.data"), progress);
+    EXPECT_EQ(Found(folder), std::pair(cash, 0));
 }
 
 }  // namespace
