@@ -144,8 +144,8 @@ TEST_F(SavesWhen, AWinIsBookedSoThatAKillOnTheEndScreensLosesNothing) {
 
 TEST_F(SavesWhen, ItCannotTellThePlayerOnceWhyAndSaveAgainAsSoonAsItCan) {
     const std::pair<int, std::string_view> faults[] = {
-        {ENOSPC, "Progress cannot be saved: the device is full. Free some space and it will be saved."},
-        {EPERM, "Progress cannot be saved: the game is not allowed to write its files."},
+        {ENOSPC, "Progress cannot be saved: the device is full."},
+        {EPERM, "Progress cannot be saved: the game may not write its files."},
         {EIO, "Progress cannot be saved: its files cannot be written."},
     };
     for (const auto& [reason, message] : faults) {
