@@ -88,8 +88,9 @@ struct SavesWhen : WholeGameTest {
         return text ? text->Require<UiText>().Text() : "";
     }
 
-    /// Launches on what the program left in `folder`, and says what the player finds.
-    std::pair<int64_t, int> Found(const std::filesystem::path& folder) {
+    /// Launches on what the program left in `folder`, and says what the player finds. Unless `isDamageLeft`, nothing
+    /// is found damaged.
+    std::pair<int64_t, int> Found(const std::filesystem::path& folder, bool isDamageLeft = false) {
         if (folder != DataFolder()) {
             for (const auto& entry : std::filesystem::directory_iterator(folder))
                 if (entry.is_regular_file())
@@ -98,8 +99,11 @@ struct SavesWhen : WholeGameTest {
         options.host.wantsTestMode = false;
         Relaunch();
         Launch();
-        EXPECT_EQ(TakeErrors(), "");
-        EXPECT_FALSE(Files::Exists(DataFolder() / "set-aside"));
+        const std::string errors = TakeErrors();
+        if (!isDamageLeft) {
+            EXPECT_EQ(errors, "");
+            EXPECT_FALSE(Files::Exists(DataFolder() / "set-aside"));
+        }
         return {Cash(), Mode().Data()->highestVirtualLevelIndex.Value()};
     }
 };
@@ -228,23 +232,33 @@ TEST_F(SavesWhen, TheDiskIsFullForAWinAndThenHasRoom) {
     EXPECT_EQ(Found(folder), std::pair(report.At("cash").AsInteger(), 1));
 }
 
-TEST_F(SavesWhen, TheStoreMayNotBeReplaced) {
+// Immutable, so that even root may not replace it.
+TEST_F(SavesWhen, AFileMayNotBeReplaced) {
     const SmallDisk disk(1 << 20);
     if (!disk.IsMounted()) GTEST_SKIP() << "no file system can be mounted here";
     const std::filesystem::path folder = disk.Folder() / "data";
-    ASSERT_EQ(RunningPlaytest(folder, "wait UiMenuHome\n").Finish(), 0);
-    const std::string progress = Files::Read(folder / "GameCoreData.data");
-    const int64_t cash = Found(folder).first;
+    // The backups go first: a store that may not be replaced stops the save before it reaches the file, and the save
+    // before the win loads; a file that may not be replaced is older than its backup, which holds the win.
+    for (const auto& [name, isWinSaved] : {std::pair("preferences.json", false), {"GameCoreData.data", true}}) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder);
+        ASSERT_EQ(RunningPlaytest(folder, "wait UiMenuHome\n").Finish(), 0);
+        const std::string progress = Files::Read(folder / "GameCoreData.data");
+        const int64_t cash = Found(folder).first;
 
-    ASSERT_TRUE(SetImmutable(folder / "preferences.json", true));
-    RunningPlaytest running(folder, fmt::format("{}{}", toTheEnd, killedHere));
-    ASSERT_FALSE(running.Report().IsNull()) << running.log;
-    EXPECT_THAT(running.log, HasSubstr("Progress cannot be saved (NotAllowed)"));
-    running.Kill();
-    SetImmutable(folder / "preferences.json", false);
-    // The backups go first, so the files keep the last save that could be made, and it loads.
-    EXPECT_EQ(Files::Read(folder / "GameCoreData.data"), progress);
-    EXPECT_EQ(Found(folder), std::pair(cash, 0));
+        ASSERT_TRUE(SetImmutable(folder / name, true));
+        RunningPlaytest running(folder, fmt::format("{}{}", toTheEnd, killedHere));
+        const Json report = running.Report();
+        ASSERT_FALSE(report.IsNull()) << running.log;
+        EXPECT_THAT(running.log, HasSubstr("Progress cannot be saved (NotAllowed)"));
+        running.Kill();
+        SetImmutable(folder / name, false);
+        EXPECT_EQ(Files::Read(folder / "GameCoreData.data"), progress);
+        // The file that stays behind matches none of the digests of the last saves, which retries have rolled on, and
+        // may be taken for damage and set aside; it is only older.
+        EXPECT_EQ(Found(folder, isWinSaved),
+                  isWinSaved ? std::pair(report.At("cash").AsInteger(), 1) : std::pair(cash, 0));
+    }
 }
 
 }  // namespace
