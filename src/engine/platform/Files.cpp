@@ -20,6 +20,7 @@ constexpr size_t largestFile = 256 << 20;
 
 struct Faults {
     std::function<bool(WriteStep, const std::filesystem::path&)> shouldFail;
+    int reason = EIO;
 };
 
 struct Descriptor {
@@ -31,6 +32,20 @@ struct Descriptor {
 
 std::string LastReason() {
     return std::generic_category().message(errno);
+}
+
+WriteFault FaultOf(int reason) {
+    switch (reason) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return WriteFault::NoRoom;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        // A folder in the place of the file.
+        case EISDIR: return WriteFault::NotAllowed;
+        default: return WriteFault::Other;
+    }
 }
 
 bool WriteAll(int descriptor, std::string_view bytes) {
@@ -94,12 +109,15 @@ std::string Read(const std::filesystem::path& file) {
 void Write(const std::filesystem::path& file, std::string_view bytes) {
     const std::filesystem::path folder = absolute(file).parent_path(), temporary = file.string() + ".tmp";
     const auto step = [&](WriteStep which, const auto& succeeds) {
-        const auto& shouldFail = AppLocal<Faults>().shouldFail;
-        const bool isInjected = shouldFail && shouldFail(which, file);
+        const Faults& faults = AppLocal<Faults>();
+        const bool isInjected = faults.shouldFail && faults.shouldFail(which, file);
         if (!isInjected && succeeds()) return;
-        const std::string reason = isInjected ? "injected fault" : LastReason();
+        if (isInjected) errno = faults.reason;
+        const int reason = errno;
+        const std::string text = fmt::format("{}{}", isInjected ? "injected fault: " : "", LastReason());
         unlink(temporary.c_str());
-        throw EngineError("Cannot write {} ({}): {}", file.string(), EnumName(which), reason);
+        throw WriteError(FaultOf(reason),
+                         fmt::format("Cannot write {} ({}): {}", file.string(), EnumName(which), text));
     };
 
     Descriptor out;
@@ -124,8 +142,8 @@ void Write(const std::filesystem::path& file, std::string_view bytes) {
     });
 }
 
-void InjectFaults(std::function<bool(WriteStep, const std::filesystem::path&)> shouldFail) {
-    AppLocal<Faults>().shouldFail = std::move(shouldFail);
+void InjectFaults(std::function<bool(WriteStep, const std::filesystem::path&)> shouldFail, int reason) {
+    AppLocal<Faults>() = {std::move(shouldFail), reason};
 }
 
 }  // namespace Engine::Files

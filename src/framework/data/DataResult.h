@@ -2,8 +2,11 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/platform/Files.h"
 
 namespace MySystem {
 
@@ -37,6 +40,9 @@ private:
 class SaveDataResult : public DataResult {
 public:
     explicit SaveDataResult(std::string_view fileName) : DataResult("SaveDataResult:", fileName) {}
+
+    /// Why the preference store or the file could not be written; nothing when the failure was another.
+    std::optional<Engine::Files::WriteFault> writeFault;
 };
 
 template <class T>

@@ -9,6 +9,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Preferences.h"
+#include "framework/data/UnsavedFiles.h"
 
 namespace MySystem::DataUtilities {
 
@@ -228,9 +229,14 @@ SaveDataResult Detail::Save(std::string_view fileName, Form form, bool hasData,
         }
         Files::Write(FileOf(result, form), bytes);
         result.ResultCompleted();
+    } catch (const Files::WriteError& error) {
+        // The system's answer, such as a full disk, and no fault of the program; the shell tells the player.
+        result.writeFault = error.Fault();
+        result.ResultError(error.what());
     } catch (const std::exception& error) {
         result.ResultException(error);
     }
+    if (result.IsCompleted() || result.writeFault) UnsavedFiles::Note(fileName, result.writeFault);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Enum.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "support/SmallDisk.h"
 #include "support/TestApp.h"
 
 namespace Engine {
@@ -17,6 +18,50 @@ TEST(Files, AWriteThatFailsAtAnyStepLeavesTheOldOrTheNewBytes) {
         EXPECT_EQ(Files::Read(file), failing.name == "SyncFolder" ? "new" : "old");
         EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(file.parent_path())), 1);
     }
+}
+
+Files::WriteFault FaultOf(const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const Files::WriteError& error) {
+        return error.Fault();
+    }
+    ADD_FAILURE() << "the write went through";
+    return Files::WriteFault::Other;
+}
+
+TEST(Files, AFailedWriteSaysWhetherThereIsNoRoomOrItIsNotAllowed) {
+    using enum Files::WriteFault;
+    TestApp app;
+    const std::filesystem::path file = app.DataFolder() / "file";
+    for (const auto& [reason, fault] : {std::pair(ENOSPC, NoRoom),
+                                        {EDQUOT, NoRoom},
+                                        {EFBIG, NoRoom},
+                                        {EACCES, NotAllowed},
+                                        {EPERM, NotAllowed},
+                                        {EROFS, NotAllowed},
+                                        {EIO, Other}}) {
+        Files::InjectFaults([](auto...) { return true; }, reason);
+        EXPECT_EQ(FaultOf([&] { Files::Write(file, "bytes"); }), fault) << reason;
+    }
+    Files::InjectFaults({});
+    create_directories(file);
+    EXPECT_EQ(FaultOf([&] { Files::Write(file, "bytes"); }), NotAllowed);
+
+    // As the system says them.
+    const SmallDisk disk(64 << 10);
+    if (!disk.IsMounted()) GTEST_SKIP() << "no file system can be mounted here";
+    const std::filesystem::path small = disk.Folder() / "file";
+    Files::Write(small, "old");
+    EXPECT_EQ(FaultOf([&] { Files::Write(small, std::string(100 << 10, 'x')); }), NoRoom);
+    if (SetImmutable(small, true)) {
+        EXPECT_EQ(FaultOf([&] { Files::Write(small, "new"); }), NotAllowed);
+        SetImmutable(small, false);
+    }
+    disk.SetReadOnly(true);
+    EXPECT_EQ(FaultOf([&] { Files::Write(small, "new"); }), NotAllowed);
+    disk.SetReadOnly(false);
+    EXPECT_EQ(Files::Read(small), "old");
 }
 
 TEST(Preferences, SurviveARestartAndADamagedFile) {

@@ -80,7 +80,7 @@ TEST_F(Save, AFailedSaveDoesNotBlockTheNext) {
     EXPECT_FALSE(Preferences::Has("Score.backup"));
     Files::InjectFaults(nullptr);
     EXPECT_TRUE(manager.SaveData());
-    EXPECT_THAT(app.TakeErrors(), HasSubstr("ResultException:"));
+    EXPECT_THAT(app.TakeErrors(), HasSubstr("ResultError:\nCannot write"));
 }
 
 // Each damaged file is set aside under a name of its own, and the backup loads.
