@@ -30,6 +30,7 @@ struct Store {
             Log::Error("{} is damaged: {}", file.string(), error.what());
             // What cannot be set aside is not written over: saves then go to their files alone, as when it is unread.
             isUnread = !Guarded([&] { Log::Error("It is set aside as {}", Files::SetAside(file).string()); });
+            if (isUnread) Log::Error("{} is not written this time, since it could not be set aside", file.string());
         }
     }
 

@@ -275,7 +275,7 @@ Detail::Choice Detail::Load(DataResult& result, Form form, const Decoder& decode
             choice.mayWrite = false;
             choice.kept = fmt::format("{} that could not be set aside", what);
         } else {
-            Log::Error("{} cannot be set aside, and the next save replaces it", what);
+            Log::Error("Cannot set aside {}; the next save replaces it", what);
         }
     };
     if (!setAside[0].empty()) {
@@ -291,7 +291,7 @@ Detail::Choice Detail::Load(DataResult& result, Form form, const Decoder& decode
         if (isSetAside) {
             Preferences::Remove(backupKey);
         } else {
-            keep("The backup " + backupKey);
+            keep("the backup " + backupKey);
         }
     }
 

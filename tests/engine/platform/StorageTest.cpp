@@ -145,6 +145,18 @@ TEST(Preferences, SurviveARestartAndADamagedFile) {
         EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(app.DataFolder() / "set-aside")), damages);
         app.TakeErrors();
     }
+
+    // One that cannot be set aside is not written over.
+    app.Relaunch();
+    Files::Write(app.DataFolder() / "preferences.json", "{\"int\": ");
+    Files::InjectFaults([](Files::WriteStep, const std::filesystem::path& path) {
+        return path.string().find("set-aside") != std::string::npos;
+    });
+    Preferences::SetInt("int", 1);
+    Preferences::Flush();
+    EXPECT_FALSE(Preferences::IsWritten());
+    EXPECT_EQ(Files::Read(app.DataFolder() / "preferences.json"), "{\"int\": ");
+    app.TakeErrors();
 }
 
 TEST(Preferences, AFileThatCannotBeReadIsLeftAsItIs) {

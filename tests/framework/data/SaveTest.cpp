@@ -211,8 +211,8 @@ TEST_F(Save, ACopyThatCannotBeSetAsideStopsNoSaveOfAnIntactRecord) {
     EXPECT_EQ(manager.Data()->points, 7);
     manager.Data()->points = 8;
     EXPECT_TRUE(manager.SaveData());
-    EXPECT_THAT(app.TakeErrors(), testing::AllOf(HasSubstr("cannot be set aside, and the next save replaces it"),
-                                                 Not(HasSubstr("is not saved"))));
+    EXPECT_THAT(app.TakeErrors(),
+                testing::AllOf(HasSubstr("Score.data; the next save replaces it"), Not(HasSubstr("is not saved"))));
     EXPECT_EQ(Launch().Data()->points, 8);
 
     // With nothing intact to save instead, what cannot be set aside is not written over.
