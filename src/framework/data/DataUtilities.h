@@ -31,7 +31,8 @@ enum class Form { Compressed, Raw };
 struct Choice {
     /// 0 for the file, 1 for the backup; -1 when neither gave a record.
     int chosen = -1;
-    /// The other copy, when the chosen one could not be checked against a digest and the other gave a record too.
+    /// The other copy, when the chosen one could be checked neither against a digest nor by its seal, and the other
+    /// gave a record too.
     int alternate = -1;
     /// What the chosen copy holds, for setting it aside when reading it left something out.
     std::string chosenBytes;
@@ -143,13 +144,14 @@ std::shared_ptr<T> DecompressBytes2Data(std::string_view bytes) {
     return DecompressString2Data<T>(Base64::Encode(bytes));
 }
 
-/// Takes the copy that is intact, of the file and its backup, and sets aside one that is damaged (docs/saves.md).
+/// Takes the latest intact copy, of the file and its backup, and sets aside one that is damaged (docs/saves.md).
 template <class T>
 LoadDataResult<T> LoadData(std::string_view fileName) {
     return Detail::Load<T>(fileName, Detail::Form::Compressed);
 }
 
-/// Refuses a record that would not load back. Replaces the backup and then the file, each whole or not at all.
+/// Seals the record with the number of the save and the digest of its text, and refuses one that would not load back.
+/// Replaces the backup and then the file, each whole or not at all.
 template <class T>
 SaveDataResult SaveData(std::string_view fileName, const T* data) {
     return Detail::Save(fileName, Detail::Form::Compressed, data, [&] { return DataToJson(data); });
