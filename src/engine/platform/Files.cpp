@@ -105,11 +105,11 @@ std::filesystem::path SetAsideSomewhere(const std::filesystem::path& file,
 
 std::filesystem::path SetAside(const std::filesystem::path& file) {
     return SetAsideSomewhere(file, [&](const std::filesystem::path& name) {
-        const auto& shouldFail = AppLocal<Faults>().shouldFail;
-        const bool isInjected = shouldFail && shouldFail(WriteStep::Rename, name);
+        const Faults& faults = AppLocal<Faults>();
+        const bool isInjected = faults.shouldFail && faults.shouldFail(WriteStep::Rename, name);
         if (isInjected || std::rename(file.c_str(), name.c_str()) != 0) {
             throw EngineError("Cannot set {} aside as {}: {}", file.string(), name.string(),
-                              isInjected ? "injected fault" : LastReason());
+                              isInjected ? std::generic_category().message(faults.reason) : LastReason());
         }
     });
 }
