@@ -254,8 +254,8 @@ TEST_F(SavesWhen, AFileMayNotBeReplaced) {
         running.Kill();
         SetImmutable(folder / name, false);
         EXPECT_EQ(Files::Read(folder / "GameCoreData.data"), progress);
-        // The file that stays behind matches none of the digests of the last saves, which retries have rolled on, and
-        // may be taken for damage and set aside; it is only older.
+        // The file that stays behind may match none of the digests of the last saves; its seal holds, so it is then set
+        // aside as an older save, not as damage.
         EXPECT_EQ(Found(folder, isWinSaved),
                   isWinSaved ? std::pair(report.At("cash").AsInteger(), 1) : std::pair(cash, 0));
     }

@@ -35,7 +35,9 @@ private:
 void Write(const std::filesystem::path& file, std::string_view bytes);
 
 /// Moves a file into the folder "set-aside" beside it, or writes `bytes` there under the file's name, adding the UTC
-/// time and, if need be, a number: so a file set aside never replaces another. Returns the new path, or throws.
+/// time and, if need be, a number: so a file set aside never replaces another. When that folder cannot be made or
+/// written, the name starts with "set-aside." instead, beside the file. Returns the new path, or throws. The renames
+/// are asked of `InjectFaults` as `WriteStep::Rename`, with the new path.
 std::filesystem::path SetAside(const std::filesystem::path& file);
 std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view bytes);
 

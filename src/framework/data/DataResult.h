@@ -57,8 +57,11 @@ public:
     /// The bytes of the copy taken, to be set aside if reading it left something out.
     std::string chosenBytes;
     bool isPartlyRead = false;
-    /// False when a copy that could not be read is all there is, and must not be written over.
+    /// False when a copy that could not be read, or could not be set aside, must not be written over, since no intact
+    /// record replaces it.
     bool mayWrite = true;
+    /// That copy, such as "a copy that could not be read".
+    std::string kept;
 
     void ResultCompleted(std::shared_ptr<T> record) {
         data = std::move(record);
