@@ -44,6 +44,7 @@
 #include "shell/ui/UiButtonIAARewarded.h"
 #include "shell/ui/UiButtonInvoke.h"
 #include "shell/ui/UiManager.h"
+#include "shell/ui/UiSaveNotice.h"
 #include "shell/ui/UiSettingOption_SwitchText.h"
 
 namespace MySystem {
@@ -60,6 +61,7 @@ void RegisterShellTypes(Engine::TypeRegistry& types) {
     types.Add<UiSys::UiButtonInvoke>();
     types.Add<UiSys::UiSettingOption_SwitchText>();
     types.Add<UiSys::UiButtonAnim_Scale>();
+    types.Add<UiSys::UiSaveNotice>();
     types.Add<UiSys::MyScrollSnapRect>();
 
     using namespace GameFlows;
