@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "Stage.h"
+#include "Sweep.h"
 #include "app/GameTypes.h"
 #include "engine/Application.h"
 #include "engine/platform/OffScreen.h"
@@ -94,11 +95,34 @@ int main(int argc, char** argv) {
     command.add_option("--start", request.start, "Seconds before the first moment");
     command.add_option("--seconds", request.seconds, "From the first moment to the last; a clip's length by default");
     command.add_flag("--gizmos", options.host.wantsGizmos);
+    bool isSweep = false;
+    SweepOptions sweep;
+    command.add_flag("--sweep", isSweep,
+                     "Play each map with the shipped hero and camera, put him everywhere near a wall and tell where "
+                     "he is not seen");
+    command.add_option("--shots", sweep.shots, "Where the sweep draws its worst poses");
+    command.add_option("--worst", sweep.worst, "How many of them, on each map")->capture_default_str();
+    command.add_option("--every", sweep.every, "Sweep only every so many poses")->check(CLI::PositiveNumber);
+    command.add_option("--maps", sweep.maps, "Sweep only these maps")->delimiter(',');
+    command.add_option("--data-dir", options.host.dataFolder, "Where the sweep's game keeps its saves");
     CLI11_PARSE(command, argc, argv);
 
     const LogSink console(LogSink::ToStandardError());
     const bool done = Guarded([&] {
         MySystem::RegisterGameTypes();
+        if (isSweep) {
+            // A first launch, with no ads and no browser.
+            if (options.host.dataFolder.empty()) {
+                options.host.dataFolder = std::filesystem::temp_directory_path() / fmt::format("sweep-{}", getpid());
+            }
+            std::filesystem::remove_all(options.host.dataFolder);
+            options.host.wantsTestMode = true;
+            options.host.browser = nullptr;
+            options.virtualStart = DateTime::FromCalendar({2026, 1, 1, 12});
+            const Application application(options);
+            Sweep(sweep);
+            return;
+        }
         const Application application(options);
         Draw(request);
     });

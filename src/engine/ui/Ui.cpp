@@ -2,6 +2,7 @@
 
 #include "engine/core/AppLocal.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiSelectable.h"
 
 namespace Engine::Ui {
@@ -52,6 +53,13 @@ Ref<SceneObject> HitTest(Vec2 pixel) {
     const UiLayout layout = LayOut();
     const UiNode* hit = layout.HitTest(pixel);
     return hit ? hit->object : nullptr;
+}
+
+bool IsCovered(Vec2 pixel) {
+    const UiLayout layout = LayOut();
+    return std::ranges::any_of(layout.Nodes(), [&](const UiNode& node) {
+        return node.material.tint.a > 0 && node.object->GetComponent<UiGraphic>() && node.Covers(pixel);
+    });
 }
 
 Ref<SceneObject> Selected() {

@@ -20,6 +20,8 @@ Ref<SceneObject> FindVisible(std::string_view name);
 std::vector<Ref<SceneObject>> ReachableControls();
 /// The object that takes a press on the pixel, if any.
 Ref<SceneObject> HitTest(Vec2 pixel);
+/// Whether an image or a text that is not faded out lies over the pixel, whether or not it takes presses.
+bool IsCovered(Vec2 pixel);
 Ref<SceneObject> Selected();
 
 /// In canvas units.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Preview {
+
+/// What `Sweep` measures, and how much of it.
+struct SweepOptions {
+    /// Where the pictures of the worst poses go; none are written without it.
+    std::filesystem::path shots;
+    int worst = 10;
+    /// Takes only every so many of the poses, walks and figures in front of the hero, for a quick look.
+    int every = 1;
+    /// Of the three maps, all by default.
+    std::vector<std::string> maps;
+    double framesPerSecond = 30;
+};
+
+/// Plays each map's first level with the shipped hero and camera, puts the hero everywhere near a wall, looks for him
+/// in the picture as the player sees it, and prints what it found: a line for each map with its worst poses, then one
+/// line of JSON. Runs in the application that is current, which must have just started.
+void Sweep(const SweepOptions& options);
+
+}  // namespace Preview
