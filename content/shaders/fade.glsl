@@ -8,13 +8,19 @@ float Dither() {
 }
 
 #ifdef FADED
-uniform vec4 fadeWindow;  // the figure on the screen: xy its middle and zw half its size, in pixels
-uniform float fadeDepth;  // the window depth of its nearest point
+// The farthest depth of the figure, a little swollen, at a quarter of the picture's size; 0 where it is not. Filtered,
+// its comparison gives a soft edge a texel wide.
+uniform highp sampler2DShadow subjectDepth;
+uniform vec2 fadePixel;        // 1 / the picture's size in pixels
+uniform vec4 fadeWindow;       // in pixels, the least and the greatest corner of a rectangle round the figure
+uniform float fadeEverywhere;  // 1 to thin out everywhere, as the figure itself with the eye inside it
 
-// The share of pixels to leave out: most of them over the figure and in front of it, and fewer towards its edges.
+// The share of pixels to leave out: most of them where they would cover the figure, none behind it, and none of the
+// ground that it stands on, which the edge of the fade reaches before its feet.
 float Fading() {
-    if (gl_FragCoord.z >= fadeDepth) return 0.0;
-    vec2 off = abs(gl_FragCoord.xy - fadeWindow.xy) / fadeWindow.zw;
-    return 0.75 * (1.0 - smoothstep(0.75, 1.0, max(off.x, off.y)));
+    // Most of a big piece, such as the ground, lies outside the rectangle, where it is spared the look-up.
+    if (any(lessThan(gl_FragCoord.xy, fadeWindow.xy)) || any(greaterThan(gl_FragCoord.xy, fadeWindow.zw))) return 0.0;
+    float inFront = texture(subjectDepth, vec3(gl_FragCoord.xy * fadePixel, gl_FragCoord.z));
+    return 0.75 * max(inFront * smoothstep(0.04, 0.12, aboveFeet), fadeEverywhere);
 }
 #endif

@@ -10,6 +10,9 @@ VARYING vec3 shadowPlace;
 #ifdef SHEER
 VARYING vec3 fromSubject;
 #endif
+#ifdef FADED
+VARYING float aboveFeet;  // metres above the lowest point of what the camera follows
+#endif
 
 uniform vec4 tint;  // linear
 
@@ -18,6 +21,9 @@ uniform vec4 tint;  // linear
 
 uniform vec4 flash;      // as displayed; a: how far it replaces the lit colour
 uniform float rimShare;  // of the rim and fill light
+#ifdef FADED
+uniform float subjectFeet;  // the height of the lowest point of what the camera follows
+#endif
 
 // Bright light rolls off towards white instead of clipping channel by channel.
 vec3 Displayed(vec3 light) {
@@ -59,6 +65,9 @@ void main() {
 #endif
 #ifdef SHEER
     fromSubject = place - subject.xyz;
+#endif
+#ifdef FADED
+    aboveFeet = place.y - subjectFeet;
 #endif
 }
 

@@ -19,6 +19,7 @@
 #include "shell/hud/UiOnScreen_LeftJoystick.h"
 #include "shell/hud/UiOnScreen_RightJoystick.h"
 #include "shell/hud/UiOnScreen_RightTrigger.h"
+#include "shell/hud/UiUntilFirstWin.h"
 #include "shell/menus/UiGameplayTest.h"
 #include "shell/menus/UiMenuHome.h"
 #include "shell/menus/UiMenuLevelCompleted.h"
@@ -43,6 +44,7 @@
 #include "shell/ui/UiButtonIAARewarded.h"
 #include "shell/ui/UiButtonInvoke.h"
 #include "shell/ui/UiManager.h"
+#include "shell/ui/UiSaveNotice.h"
 #include "shell/ui/UiSettingOption_SwitchText.h"
 
 namespace MySystem {
@@ -59,6 +61,7 @@ void RegisterShellTypes(Engine::TypeRegistry& types) {
     types.Add<UiSys::UiButtonInvoke>();
     types.Add<UiSys::UiSettingOption_SwitchText>();
     types.Add<UiSys::UiButtonAnim_Scale>();
+    types.Add<UiSys::UiSaveNotice>();
     types.Add<UiSys::MyScrollSnapRect>();
 
     using namespace GameFlows;
@@ -88,6 +91,7 @@ void RegisterShellTypes(Engine::TypeRegistry& types) {
     types.Add<MainFlow::Ui::MenuHero::UiHeroSkillSlotBt>();
     types.Add<MainFlow::Ui::MenuHero::UiMenuHero>();
     types.Add<MainFlow::Ui::UiLevelLabel>();
+    types.Add<MainFlow::Ui::UiUntilFirstWin>();
     types.Add<MainFlow::Ui::UiOnScreen_LeftJoystick>();
     types.Add<MainFlow::Ui::UiOnScreen_RightJoystick>();
     types.Add<MainFlow::Ui::UiOnScreen_RightTrigger>();

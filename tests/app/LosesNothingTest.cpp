@@ -189,6 +189,89 @@ TEST_F(LosesNothing, WhenTheFolderIsReadOnlyForAWhile) {
     EXPECT_EQ(Cash(), savedCash + 5);
 }
 
+// The store put back from an older copy after some runs, or unreadable for them (a folder in its place, which root
+// cannot read as a file either): the files hold the later saves, and they load. The run with an unreadable store is the
+// real program's, which counts its launch.
+TEST_F(LosesNothing, WhenThePreferenceStoreIsOlderThanTheFiles) {
+    const VirtualDisplay display;
+    const std::filesystem::path store = game.DataFolder() / "preferences.json";
+    int64_t cash = savedCash, launches = Setting("Game_ActiveCount").AsInteger();
+    struct Case {
+        bool isUnreadable;
+        int runs;
+    };
+    for (const auto [isUnreadable, runs] : {Case{false, 1}, {false, 5}, {false, 20}, {true, 1}, {true, 20}}) {
+        const std::string older = Files::Read(store);
+        if (isUnreadable) std::filesystem::remove(store), std::filesystem::create_directory(store);
+        if (isUnreadable && runs == 1) {
+            RunningGame running(game.DataFolder());
+            ASSERT_TRUE(running.ReadUntil("TInitialize Completed")) << running.log;
+            EXPECT_EQ(running.End(SIGTERM), 0) << running.log;
+            EXPECT_THAT(running.log, HasSubstr("preferences.json cannot be read"));
+            ++launches;
+        }
+        for (int run = 0; run < runs && !(isUnreadable && runs == 1); ++run) {
+            Launch();
+            WalletData::Instance()->TryIncreaseWalletBalanceValue("test", CurrencyName::Cash, 1, true);
+            GameManager::SaveData();
+            game.End();
+            ++cash, ++launches;
+        }
+        std::filesystem::remove(store);
+        Files::Write(store, older);
+
+        game.TakeErrors();
+        Launch();
+        EXPECT_EQ(game.TakeErrors(), "") << isUnreadable << " " << runs;
+        EXPECT_EQ(Cash(), cash);
+        GameManager::SaveData();
+        EXPECT_EQ(Setting("Game_ActiveCount").AsInteger(), ++launches);
+        EXPECT_EQ(BothCopies().first, BothCopies().second);
+        EXPECT_EQ(Progress(game.ReadSave("GameCoreData")).level.At("Value"), 3);
+        game.End();
+    }
+    EXPECT_FALSE(HasSetAside());
+}
+
+// A damaged file whose folder for what is set aside cannot be had: the backup loads, and the real program saves on.
+TEST_F(LosesNothing, WhenWhatIsDamagedCannotGoIntoSetAside) {
+    const VirtualDisplay display;
+    const std::filesystem::path folder = game.DataFolder() / "set-aside",
+                                file = game.DataFolder() / "GameCoreData.data";
+    const std::function<void()> blocks[] = {
+        [&] { Files::Write(folder, ""); },
+        // A folder in which even root can make nothing.
+        [&] { std::filesystem::create_directory_symlink("/proc/self/fdinfo", folder); },
+    };
+    for (const auto& block : blocks) {
+        std::string damaged = Files::Read(file);
+        damaged[damaged.size() / 2] ^= 0x10;
+        Files::Write(file, damaged);
+        block();
+        const int64_t launches = Setting("Game_ActiveCount").AsInteger();
+        RunningGame running(game.DataFolder());
+        ASSERT_TRUE(running.ReadUntil("TInitialize Completed")) << running.log;
+        EXPECT_EQ(running.End(SIGTERM), 0) << running.log;
+        EXPECT_THAT(running.log,
+                    testing::AllOf(HasSubstr("GameCoreData.data is damaged"), Not(HasSubstr("not saved"))));
+        EXPECT_EQ(Setting("Game_ActiveCount").AsInteger(), launches + 1);
+        EXPECT_EQ(BothCopies().first, BothCopies().second);
+
+        // What was damaged is kept beside the file.
+        size_t kept = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(game.DataFolder())) {
+            kept += entry.path().filename().string().starts_with("set-aside.GameCoreData.data.") &&
+                    Files::Read(entry.path()) == damaged;
+        }
+        EXPECT_EQ(kept, 1);
+        std::filesystem::remove(folder);
+    }
+    game.TakeErrors();
+    Launch();
+    EXPECT_EQ(game.TakeErrors(), "");
+    EXPECT_EQ(Cash(), savedCash);
+}
+
 // 40,000 empty level records take 120 KB of text, and would take 20 MB written back whole: more than a load takes.
 TEST_F(LosesNothing, WhenAListOfLevelsIsTooLongToSave) {
     Json file = Json::Parse(game.ReadSave("GameCoreData"));

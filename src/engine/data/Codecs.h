@@ -131,7 +131,7 @@ struct Codec<std::vector<T, Allocator>> {
         if (reader.IsContent() || json.IsNull()) list.clear();
         if (json.IsNull()) return;
         const Json::Array& items = json.AsArray();
-        for (size_t i = 0; i < items.size() && reader.TakeItem(); ++i) {
+        for (size_t i = 0; i < items.size() && reader.TakeItem(items.size() - i); ++i) {
             T item{};
             reader.Within(i, [&] { ReadValue(item, items[i], reader); });
             list.push_back(std::move(item));
@@ -167,8 +167,10 @@ struct Codec<Map> {
     static void Read(Map& map, const Json& json, Reader& reader) {
         if (reader.IsContent() || json.IsNull()) map.clear();
         if (json.IsNull()) return;
-        for (const auto& member : json.AsObject()) {
-            if (!reader.TakeItem()) break;
+        const Json::Members& members = json.AsObject();
+        size_t left = members.size();
+        for (const auto& member : members) {
+            if (!reader.TakeItem(left--)) break;
             reader.Within(member.first, [&] {
                 Key key{};
                 ReadValue(key, std::is_integral_v<Key> ? Json::Parse(member.first) : Json(member.first), reader);

@@ -2,13 +2,14 @@
 
 namespace Engine {
 
-void Reader::NoteLoss(std::string_view what) {
-    if (losses++ == 0) firstLoss = Error(what).what();
+void Reader::NoteLoss(std::string_view what, size_t count) {
+    if (losses == 0 && count > 0) firstLoss = Error(what).what();
+    losses += count;
 }
 
-bool Reader::TakeItem() {
+bool Reader::TakeItem(size_t left) {
     if (IsContent() || items < recordItems) return ++items, true;
-    NoteLoss(fmt::format("more than {} items", recordItems));
+    NoteLoss(fmt::format("more than {} items, {} left out here", recordItems, left), left);
     return false;
 }
 

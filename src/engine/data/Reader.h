@@ -38,10 +38,11 @@ public:
     /// back exactly as it was written.
     size_t Losses() const { return losses; }
     const std::string& FirstLoss() const { return firstLoss; }
-    void NoteLoss(std::string_view what);
-    /// False, and noted as a loss, once a record has filled this many list and map items: so a few bytes of saved
-    /// text cannot grow into a record too large to save.
-    bool TakeItem();
+    /// Notes that `count` members or items are left out, for `what`.
+    void NoteLoss(std::string_view what, size_t count = 1);
+    /// False once a record has filled this many list and map items, so that a few bytes of saved text cannot grow into
+    /// a record too large to save; `left`, this item and those after it in its list or map, are then noted as lost.
+    bool TakeItem(size_t left);
     static constexpr size_t recordItems = 16'384;
 
     /// Runs `read` one member or index further in, and gives any exception from it that place.

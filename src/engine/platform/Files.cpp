@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 #include <fcntl.h>
 #include <fmt/chrono.h>
@@ -20,6 +21,7 @@ constexpr size_t largestFile = 256 << 20;
 
 struct Faults {
     std::function<bool(WriteStep, const std::filesystem::path&)> shouldFail;
+    int reason = EIO;
 };
 
 struct Descriptor {
@@ -33,6 +35,20 @@ std::string LastReason() {
     return std::generic_category().message(errno);
 }
 
+WriteFault FaultOf(int reason) {
+    switch (reason) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return WriteFault::NoRoom;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        // A folder in the place of the file.
+        case EISDIR: return WriteFault::NotAllowed;
+        default: return WriteFault::Other;
+    }
+}
+
 bool WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(descriptor, bytes.data(), bytes.size());
@@ -42,35 +58,64 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
-/// A name in "set-aside" that nothing holds yet, such as "GameCoreData.data.20261229T162403.123Z".
-std::filesystem::path SetAsideName(const std::filesystem::path& file) {
-    const std::filesystem::path folder = absolute(file).parent_path() / "set-aside";
+/// The UTC time to the millisecond, such as "20261229T162403.123Z".
+std::string Stamp() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    return fmt::format("{:%Y%m%dT%H%M%S}.{:03}Z", utc, (milliseconds % 1000 + 1000) % 1000);
+}
+
+/// Puts the file's content into `folder` under `stem` and, if need be, a number, so that it replaces nothing.
+std::filesystem::path SetAsideIn(const std::filesystem::path& folder, const std::string& stem,
+                                 const std::function<void(const std::filesystem::path&)>& put) {
     std::error_code error;
     create_directories(folder, error);
     if (error) throw EngineError("Cannot create {}: {}", folder.string(), error.message());
-    const auto now = std::chrono::system_clock::now();
-    const auto seconds = std::chrono::time_point_cast<std::chrono::seconds>(now);
-    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(now - seconds).count();
-    const std::string stem = fmt::format("{}.{:%Y%m%dT%H%M%S}.{:03}Z", file.filename().string(), seconds, milliseconds);
     for (int number = 1;; ++number) {
         std::filesystem::path name = folder / (number == 1 ? stem : fmt::format("{}-{}", stem, number));
-        if (!Exists(name)) return name;
+        std::error_code ignored;
+        // A link counts, even one that leads nowhere.
+        if (exists(symlink_status(name, ignored))) continue;
+        put(name);
+        return name;
+    }
+}
+
+/// Into "set-aside" beside the file, as "GameCoreData.data.20261229T162403.123Z"; when that folder cannot be made or
+/// written, beside the file itself, as "set-aside.GameCoreData.data.20261229T162403.123Z".
+std::filesystem::path SetAsideSomewhere(const std::filesystem::path& file,
+                                        const std::function<void(const std::filesystem::path&)>& put) {
+    const std::filesystem::path folder = absolute(file).parent_path();
+    const std::string stem = fmt::format("{}.{}", file.filename().string(), Stamp());
+    try {
+        return SetAsideIn(folder / "set-aside", stem, put);
+    } catch (const EngineError& error) {
+        try {
+            return SetAsideIn(folder, "set-aside." + stem, put);
+        } catch (const EngineError& again) {
+            throw EngineError("{}; {}", error.what(), again.what());
+        }
     }
 }
 
 }  // namespace
 
 std::filesystem::path SetAside(const std::filesystem::path& file) {
-    std::filesystem::path name = SetAsideName(file);
-    if (std::rename(file.c_str(), name.c_str()) != 0)
-        throw EngineError("Cannot set {} aside: {}", file.string(), LastReason());
-    return name;
+    return SetAsideSomewhere(file, [&](const std::filesystem::path& name) {
+        const Faults& faults = AppLocal<Faults>();
+        const bool isInjected = faults.shouldFail && faults.shouldFail(WriteStep::Rename, name);
+        if (isInjected || std::rename(file.c_str(), name.c_str()) != 0) {
+            throw EngineError("Cannot set {} aside as {}: {}", file.string(), name.string(),
+                              isInjected ? std::generic_category().message(faults.reason) : LastReason());
+        }
+    });
 }
 
 std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view bytes) {
-    std::filesystem::path name = SetAsideName(file);
-    Write(name, bytes);
-    return name;
+    return SetAsideSomewhere(file, [&](const std::filesystem::path& name) { Write(name, bytes); });
 }
 
 bool Exists(const std::filesystem::path& file) {
@@ -94,12 +139,15 @@ std::string Read(const std::filesystem::path& file) {
 void Write(const std::filesystem::path& file, std::string_view bytes) {
     const std::filesystem::path folder = absolute(file).parent_path(), temporary = file.string() + ".tmp";
     const auto step = [&](WriteStep which, const auto& succeeds) {
-        const auto& shouldFail = AppLocal<Faults>().shouldFail;
-        const bool isInjected = shouldFail && shouldFail(which, file);
+        const Faults& faults = AppLocal<Faults>();
+        const bool isInjected = faults.shouldFail && faults.shouldFail(which, file);
         if (!isInjected && succeeds()) return;
-        const std::string reason = isInjected ? "injected fault" : LastReason();
+        if (isInjected) errno = faults.reason;
+        const int reason = errno;
+        const std::string text = fmt::format("{}{}", isInjected ? "injected fault: " : "", LastReason());
         unlink(temporary.c_str());
-        throw EngineError("Cannot write {} ({}): {}", file.string(), EnumName(which), reason);
+        throw WriteError(FaultOf(reason),
+                         fmt::format("Cannot write {} ({}): {}", file.string(), EnumName(which), text));
     };
 
     Descriptor out;
@@ -124,8 +172,8 @@ void Write(const std::filesystem::path& file, std::string_view bytes) {
     });
 }
 
-void InjectFaults(std::function<bool(WriteStep, const std::filesystem::path&)> shouldFail) {
-    AppLocal<Faults>().shouldFail = std::move(shouldFail);
+void InjectFaults(std::function<bool(WriteStep, const std::filesystem::path&)> shouldFail, int reason) {
+    AppLocal<Faults>() = {std::move(shouldFail), reason};
 }
 
 }  // namespace Engine::Files

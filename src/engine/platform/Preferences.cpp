@@ -28,7 +28,9 @@ struct Store {
             values = Json::Parse(text).AsObject();
         } catch (const EngineError& error) {
             Log::Error("{} is damaged: {}", file.string(), error.what());
-            Guarded([&] { Log::Error("It is set aside as {}", Files::SetAside(file).string()); });
+            // What cannot be set aside is not written over: saves then go to their files alone, as when it is unread.
+            isUnread = !Guarded([&] { Log::Error("It is set aside as {}", Files::SetAside(file).string()); });
+            if (isUnread) Log::Error("{} is not written this time, since it could not be set aside", file.string());
         }
     }
 

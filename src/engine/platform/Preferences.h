@@ -20,8 +20,8 @@ void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void Remove(std::string_view key);
 
-/// Writes the changes to disk, or throws `EngineError`. The application does it too when it ends. A file that could
-/// not be read is not written over. A damaged one is set aside (`Files::SetAside`).
+/// Writes the changes to disk, or throws `Files::WriteError`. The application does it too when it ends. A file that
+/// could not be read is not written over. A damaged one is set aside (`Files::SetAside`).
 void Flush();
 
 }  // namespace Engine::Preferences

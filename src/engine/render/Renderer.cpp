@@ -17,7 +17,13 @@ namespace Engine {
 namespace {
 
 constexpr int shadowUnit = 1;
-constexpr int firstPublishedUnit = 2;
+constexpr int subjectUnit = 2;
+constexpr int firstPublishedUnit = 3;
+/// Of the picture's side, the side of a texel of the subject's depth. The fade's soft edge is a texel wide.
+constexpr int subjectTexel = 4;
+/// How far the subject is swollen in its depth map, in texels of it, so that the whole of him shows through the fade
+/// and its soft edge lies outside him.
+constexpr float subjectSwell = 1.5f;
 /// Triangles of opaques handed to a software renderer at a time. Fewer keep its threads busier while this one shades
 /// the vertices of the next, but each hand-over has a cost of its own.
 constexpr int trianglesPerFlush = 3000;
@@ -106,6 +112,7 @@ void Renderer::DrawWorld(const Camera& camera, Framebuffer& screen) {
     ownPicture.Resize(PictureSize(quality), quality.samples);
     picture = ownPicture.Size() == screen.Size() && quality.samples <= 1 ? &screen : &ownPicture;
     LookForSubject(camera, uniforms.viewProjection, view.position);
+    if (sight || nearSubject) DrawSubjectDepth(sight ? *sight->subject : *nearSubject, view.fieldOfView);
     // The sky covers every pixel that nothing else does, so a software renderer is spared writing the colour twice. A
     // chip that draws in tiles would have to read the old colour back instead.
     Clear(*picture, drawsInSoftware ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -271,6 +278,7 @@ void Renderer::LookForSubject(const Camera& camera, const Mat4& viewProjection, 
     }
     if (!figure) figure = Bounds::FromCenter(followed->DrawPosition(), Vec3(0.6f));
     if (figure->DistanceSquared(eye) == 0) nearSubject = &subject;
+    subjectFeet = figure->min.y;
 
     // Of the figure's box, the part in front of the near plane: its corners there and where its edges cross it.
     std::array<Vec4, 8> corners;
@@ -280,7 +288,6 @@ void Renderer::LookForSubject(const Camera& camera, const Mat4& viewProjection, 
         corners[corner] = viewProjection * Vec4(place, 1);
     }
     Vec3 low(1), high(-1);
-    bool isCut = false;
     const auto include = [&](Vec4 clip) {
         const Vec3 device = Vec3(clip) / clip.w;
         low = glm::min(low, device);
@@ -288,10 +295,7 @@ void Renderer::LookForSubject(const Camera& camera, const Mat4& viewProjection, 
     };
     for (int corner = 0; corner < 8; ++corner) {
         const Vec4 clip = corners[corner];
-        if (clip.w < camera.nearPlane) {
-            isCut = true;
-            continue;
-        }
+        if (clip.w < camera.nearPlane) continue;
         include(clip);
         for (const int axis : {1, 2, 4}) {
             const Vec4 other = corners[corner ^ axis];
@@ -300,18 +304,9 @@ void Renderer::LookForSubject(const Camera& camera, const Mat4& viewProjection, 
         }
     }
     if (low.x > high.x) return;
-    if (isCut) {
-        // Right against the figure, its box reaches the eye: what is nearer than its middle is in between, and the
-        // ground before its feet stays out of the window.
-        const Vec4 middle = viewProjection * Vec4(figure->Center(), 1);
-        if (middle.w < camera.nearPlane) return;
-        low.z = middle.z / middle.w;
-        const Vec4 feet = viewProjection * Vec4(figure->Center().x, figure->min.y, figure->Center().z, 1);
-        if (feet.w >= camera.nearPlane) low.y = std::max(low.y, feet.y / feet.w);
-    }
-    // A little wider and higher than the figure, but not lower, where the ground it stands on would thin out.
-    const Vec2 margin = (Vec2(high) - Vec2(low)) * Vec2(0.2f, 0.1f);
-    low.x -= margin.x;
+    // Wider than the figure by four texels of its depth map, for the swelling and the fade's soft edge.
+    const Vec2 margin = 8.0f * subjectTexel / Vec2(picture->Size());
+    low -= Vec3(margin, 0);
     high += Vec3(margin, 0);
     if (glm::any(glm::lessThan(Vec2(high), Vec2(-1))) || glm::any(glm::greaterThan(Vec2(low), Vec2(1)))) return;
 
@@ -322,10 +317,28 @@ void Renderer::LookForSubject(const Camera& camera, const Mat4& viewProjection, 
     window[3][0] = -(high.x + low.x) / (high.x - low.x);
     window[3][1] = -(high.y + low.y) / (high.y - low.y);
     const Vec2 pixels(picture->Size());
-    sight = Sight{
-        Frustum(window * viewProjection), &subject, LengthSquared(figure->Center() - eye),
-        Vec4((Vec2(low) + Vec2(high)) * 0.25f * pixels + pixels * 0.5f, (Vec2(high) - Vec2(low)) * 0.25f * pixels),
-        low.z * 0.5f + 0.5f};
+    sight = Sight{Frustum(window * viewProjection), &subject, LengthSquared(figure->Center() - eye),
+                  Vec4((Vec2(low) + 1.0f) * 0.5f * pixels, (Vec2(high) + 1.0f) * 0.5f * pixels)};
+}
+
+void Renderer::DrawSubjectDepth(const SceneObject& subject, float fieldOfView) {
+    subjectDepth.Resize(glm::max((picture->Size() + subjectTexel - 1) / subjectTexel, 1));
+    subjectDepth.Bind();
+    // The farthest depth is kept, and 0 is nowhere: so a fragment is in front of the subject where it is nearer.
+    SetState(Depth::TestAndWrite, Faces::Both, Blend::Off);
+    glClearDepthf(0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glClearDepthf(1);
+    glDepthFunc(GL_GEQUAL);
+    const float swell = subjectSwell * 2 * std::tan(Radians(fieldOfView / 2)) / float(subjectDepth.Size().y);
+    for (const DrawItem& item : drawList.Items()) {
+        if (&item.renderer->Owner().Root() != &subject || !frustum.Sees(item.bounds)) continue;
+        Shader& shader = UseShader("shaders/silhouette.glsl", item);
+        shader.Set("swell", swell);
+        drawList.Draw(item, shader);
+    }
+    drawList.TakeCounts();
+    subjectDepth.BindTexture(subjectUnit);
 }
 
 bool Renderer::Fades(const DrawItem& item) const {
@@ -335,15 +348,12 @@ bool Renderer::Fades(const DrawItem& item) const {
 }
 
 void Renderer::SetFading(Shader& shader, const DrawItem& item) const {
-    if (&item.renderer->Owner().Root() == nearSubject) {
-        // A window far wider than the picture, and everything in front of the far plane.
-        const Vec2 pixels(picture->Size());
-        shader.Set("fadeWindow", Vec4(pixels * 0.5f, pixels * 4.0f));
-        shader.Set("fadeDepth", 1.0f);
-        return;
-    }
-    shader.Set("fadeWindow", sight->window);
-    shader.Set("fadeDepth", sight->depth);
+    shader.Set("subjectDepth", subjectUnit);
+    shader.Set("fadePixel", 1.0f / Vec2(picture->Size()));
+    const bool everywhere = &item.renderer->Owner().Root() == nearSubject;
+    shader.Set("fadeWindow", everywhere || !sight ? Vec4(0, 0, Vec2(picture->Size())) : sight->window);
+    shader.Set("fadeEverywhere", everywhere ? 1.0f : 0.0f);
+    shader.Set("subjectFeet", subjectFeet);
 }
 
 void Renderer::UploadUniforms(const FrameUniforms& uniforms) {

@@ -26,7 +26,7 @@ public:
 
     /// `screen` is a window or a picture of `Screen::Size()`.
     void Draw(Framebuffer& screen);
-    /// The models in the last frame's view; their shadows are not counted.
+    /// The models in the last frame's view; their shadows and the subject's depth map are not counted.
     DrawList::Counts LastCounts() const { return counts; }
     /// True when the processor does the drawing, for want of a graphics card.
     bool DrawsInSoftware() const { return drawsInSoftware; }
@@ -47,6 +47,8 @@ private:
     Shader& UseShader(std::string_view key, const DrawItem& item, bool faded = false);
     /// Finds where the camera's subject is in the picture, so that what stands in front of it can thin out.
     void LookForSubject(const Camera& camera, const Mat4& viewProjection, Vec3 eye);
+    /// Draws the farthest depth of the subject, a little swollen, into `subjectDepth`.
+    void DrawSubjectDepth(const SceneObject& subject, float fieldOfView);
     /// Whether the item may hide some of the subject, or is the subject with the eye right against it; only those
     /// pay for the fading.
     bool Fades(const DrawItem& item) const;
@@ -67,6 +69,8 @@ private:
     GlName uniformBuffer{GlName::Kind::Buffer};
 
     Framebuffer shadowMap{Framebuffer::Kind::Shadow};
+    /// Where the subject is, at a quarter of the picture's size: its farthest depth, and 0 where it is not.
+    Framebuffer subjectDepth{Framebuffer::Kind::Shadow};
     StillShadows stillShadows;
     Framebuffer ownPicture{Framebuffer::Kind::Picture};
     Framebuffer resolved{Framebuffer::Kind::Color};
@@ -85,14 +89,14 @@ private:
         const SceneObject* subject = nullptr;
         /// From the eye to the subject's middle.
         float distanceSquared = 0;
-        /// In the picture's pixels: the middle and half the size of the subject.
+        /// In the picture's pixels: the least and the greatest corner of that part.
         Vec4 window{0};
-        /// The window depth of the subject's nearest point.
-        float depth = 0;
     };
     std::optional<Sight> sight;
     /// The subject, while the eye is inside its box: it thins out all over.
     const SceneObject* nearSubject = nullptr;
+    /// The height of the subject's lowest point.
+    float subjectFeet = 0;
     std::vector<CustomPass*> passes;
     size_t passesRun = 0;
     DrawList::Counts counts;

@@ -27,7 +27,7 @@ public:
     bool SaveData() {
         if (IsBusy()) return false;
         if (!mayWrite) {
-            Log::Error("{} is not saved, so that it does not replace a copy that could not be read", FileName());
+            Log::Error("{} is not saved, so that it does not replace {}", FileName(), kept);
             return false;
         }
         const Raised saving(*this, isSavingData);
@@ -82,12 +82,14 @@ private:
         this->data = isLoaded ? result.Data() : this->CreateData();
         if (isLoaded && result.alternate) this->data->TakeFallback(result.alternate);
         mayWrite = result.mayWrite;
+        kept = result.kept;
         this->ProcessData();
         if (isLoaded && (result.isPartlyRead || this->data->HasLostPart()))
             DataUtilities::SetAsideLoss(FileName(), result.chosenBytes);
     }
 
     bool mayWrite = true;
+    std::string kept;
 };
 
 }  // namespace MySystem

@@ -2,8 +2,11 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/platform/Files.h"
 
 namespace MySystem {
 
@@ -37,6 +40,9 @@ private:
 class SaveDataResult : public DataResult {
 public:
     explicit SaveDataResult(std::string_view fileName) : DataResult("SaveDataResult:", fileName) {}
+
+    /// Why the preference store or the file could not be written; nothing when the failure was another.
+    std::optional<Engine::Files::WriteFault> writeFault;
 };
 
 template <class T>
@@ -51,8 +57,11 @@ public:
     /// The bytes of the copy taken, to be set aside if reading it left something out.
     std::string chosenBytes;
     bool isPartlyRead = false;
-    /// False when a copy that could not be read is all there is, and must not be written over.
+    /// False when a copy that could not be read, or could not be set aside, must not be written over, since no intact
+    /// record replaces it.
     bool mayWrite = true;
+    /// That copy, such as "a copy that could not be read".
+    std::string kept;
 
     void ResultCompleted(std::shared_ptr<T> record) {
         data = std::move(record);

@@ -31,19 +31,23 @@ enum class Form { Compressed, Raw };
 struct Choice {
     /// 0 for the file, 1 for the backup; -1 when neither gave a record.
     int chosen = -1;
-    /// The other copy, when the chosen one could not be checked against a digest and the other gave a record too.
+    /// The other copy, when the chosen one could be checked neither against a digest nor by its seal, and the other
+    /// gave a record too.
     int alternate = -1;
     /// What the chosen copy holds, for setting it aside when reading it left something out.
     std::string chosenBytes;
     /// Reading the chosen copy left something out, and it has not been set aside as damaged.
     bool isPartlyRead = false;
-    /// False when a copy could not be read and nothing replaces it, so that it must not be written over.
+    /// False when a copy could not be read, or set aside, and no intact record replaces it, so that it must not be
+    /// written over.
     bool mayWrite = true;
+    /// That copy, such as "a copy that could not be read".
+    std::string kept;
 };
 
-/// Reads the record from a copy's bytes into slot `copy` of the caller, and gives what the read left out; nothing
+/// Reads the record from a copy's JSON text into slot `copy` of the caller, and gives what the read left out; nothing
 /// when it gave no record.
-using Decoder = std::function<std::optional<size_t>(int copy, std::string_view bytes)>;
+using Decoder = std::function<std::optional<size_t>(int copy, std::string_view json)>;
 
 Choice Load(DataResult& result, Form form, const Decoder& decode);
 /// `encode` gives the record's JSON text; `decode` is the load's own, for checking what is about to be written.
@@ -70,12 +74,11 @@ std::pair<std::shared_ptr<T>, size_t> ReadRecord(std::string_view json) {
 }
 
 template <class T>
-Decoder DecoderOf(Form form, std::shared_ptr<T> (&records)[2]) {
-    return [form, &records](int copy, std::string_view bytes) {
+Decoder DecoderOf(std::shared_ptr<T> (&records)[2]) {
+    return [&records](int copy, std::string_view json) {
         std::optional<size_t> losses;
         Guarded([&] {
-            auto [data, lost] =
-                ReadRecord<T>(form == Form::Raw ? std::string(bytes) : DeflateCompression::Inflate(bytes));
+            auto [data, lost] = ReadRecord<T>(json);
             if (data) losses = lost;
             records[copy] = std::move(data);
         });
@@ -87,13 +90,14 @@ template <class T>
 LoadDataResult<T> Load(std::string_view fileName, Form form) {
     LoadDataResult<T> result(fileName);
     std::shared_ptr<T> records[2];
-    Choice choice = Load(result, form, DecoderOf<T>(form, records));
+    Choice choice = Load(result, form, DecoderOf<T>(records));
     if (choice.chosen >= 0) {
         result.ResultCompleted(records[choice.chosen]);
         if (choice.alternate >= 0) result.alternate = records[choice.alternate];
     }
     result.chosenBytes = std::move(choice.chosenBytes);
     result.mayWrite = choice.mayWrite;
+    result.kept = std::move(choice.kept);
     result.isPartlyRead = choice.isPartlyRead;
     return result;
 }
@@ -101,7 +105,7 @@ LoadDataResult<T> Load(std::string_view fileName, Form form) {
 template <class T>
 SaveDataResult Save(std::string_view fileName, Form form, const T* data, const std::function<std::string()>& encode) {
     std::shared_ptr<T> records[2];
-    return Save(fileName, form, data, encode, DecoderOf<T>(form, records));
+    return Save(fileName, form, data, encode, DecoderOf<T>(records));
 }
 
 }  // namespace Detail
@@ -140,13 +144,14 @@ std::shared_ptr<T> DecompressBytes2Data(std::string_view bytes) {
     return DecompressString2Data<T>(Base64::Encode(bytes));
 }
 
-/// Takes the copy that is intact, of the file and its backup, and sets aside one that is damaged (docs/saves.md).
+/// Takes the latest intact copy, of the file and its backup, and sets aside one that is damaged (docs/saves.md).
 template <class T>
 LoadDataResult<T> LoadData(std::string_view fileName) {
     return Detail::Load<T>(fileName, Detail::Form::Compressed);
 }
 
-/// Refuses a record that would not load back. Replaces the backup and then the file, each whole or not at all.
+/// Seals the record with the number of the save and the digest of its text, and refuses one that would not load back.
+/// Replaces the backup and then the file, each whole or not at all.
 template <class T>
 SaveDataResult SaveData(std::string_view fileName, const T* data) {
     return Detail::Save(fileName, Detail::Form::Compressed, data, [&] { return DataToJson(data); });

@@ -8,6 +8,7 @@
 #include "framework/core/GameRoot.h"
 #include "framework/core/PlatformUtilities.h"
 #include "framework/core/StoreSettings.h"
+#include "framework/data/UnsavedFiles.h"
 
 namespace MySystem {
 
@@ -15,6 +16,7 @@ namespace {
 
 struct Statics {
     bool calledLoad = false;
+    Event<> onUnsavedFaultChanged;
 };
 
 enum class StepStatus { Running, Completed, Faulted };
@@ -53,7 +55,8 @@ bool IsOnPhone() {
 void GameManager::Describe(Type<GameManager>& type) {
     type.Field("enable_SaveGameWhenFocusTrue", &GameManager::enable_SaveGameWhenFocusTrue)
         .Field("enable_SaveGameWhenFocusFalse", &GameManager::enable_SaveGameWhenFocusFalse)
-        .Field("enableTestMode", &GameManager::enableTestMode);
+        .Field("enableTestMode", &GameManager::enableTestMode)
+        .Field("saveRetrySeconds", &GameManager::saveRetrySeconds);
 }
 
 Event<>& GameManager::OnApplicationFocus_True() {
@@ -154,7 +157,38 @@ void GameManager::OnFocus(bool hasFocus) {
 
 void GameManager::SaveData() {
     const Ref<GameManager> instance = Instance();
-    if (instance && instance->isInitialized && !instance->isQuitting) OnSaveData().Raise();
+    if (!instance || !instance->isInitialized || instance->isQuitting) return;
+    OnSaveData().Raise();
+    instance->NoteSaves();
+}
+
+std::optional<Files::WriteFault> GameManager::UnsavedFault() {
+    const Ref<GameManager> instance = Instance();
+    return instance ? instance->unsavedFault : std::nullopt;
+}
+
+Event<>& GameManager::OnUnsavedFaultChanged() {
+    return AppLocal<Statics>().onUnsavedFaultChanged;
+}
+
+void GameManager::NoteSaves() {
+    const std::optional<Files::WriteFault> fault = UnsavedFiles::Fault();
+    if (fault && !retrying.IsRunning()) retrying = Start(TRetrySaves());
+    if (fault == unsavedFault) return;
+    if (fault) {
+        Log::Warning("Progress cannot be saved ({}); the game tries again", EnumName(*fault));
+    } else {
+        Log::Info("Progress is saved again");
+    }
+    unsavedFault = fault;
+    OnUnsavedFaultChanged().Raise();
+}
+
+Task<> GameManager::TRetrySaves() {
+    while (UnsavedFiles::Fault()) {
+        co_await Delay(std::max(saveRetrySeconds, 1.0f), Clock::Unscaled);
+        SaveData();
+    }
 }
 
 void GameManager::QuitGame() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 #include <string>
 
+#include "engine/platform/Files.h"
 #include "framework/core/ADontDestroySingleton.h"
 #include "framework/core/IGameManager.h"
 #include "framework/safevalue/SafeValue.h"
@@ -32,8 +34,13 @@ public:
     /// Starts the start-up routine, unless that has been done. `IsInitialized` tells when it has finished.
     void Initialize() override;
 
-    /// Does nothing before the start-up has finished, or once the game is quitting.
+    /// Does nothing before the start-up has finished, or once the game is quitting. While a save cannot be written,
+    /// each later one tries again, and so does a timer of real time.
     static void SaveData();
+    /// Why the last save could not be written; nothing once it has been.
+    static std::optional<Files::WriteFault> UnsavedFault();
+    /// `UnsavedFault` has changed.
+    static Event<>& OnUnsavedFaultChanged();
     static void QuitGame();
     /// Does nothing for an empty address.
     static void OpenURL(const std::string& url);
@@ -61,13 +68,21 @@ private:
     void ProcessLoad();
     void EndLoad();
     void Application_lowMemory();
+    void NoteSaves();
+    Task<> TRetrySaves();
 
     bool enable_SaveGameWhenFocusTrue = true;
     bool enable_SaveGameWhenFocusFalse = true;
     /// Also switched on from the command line.
     SafeBool enableTestMode;
 
+    /// How long after a save that could not be written the game tries again, in seconds of real time; a second at
+    /// least.
+    float saveRetrySeconds = 10;
+
     std::atomic<bool> isEnable_Focus = true;
+    std::optional<Files::WriteFault> unsavedFault;
+    Job retrying;
 };
 
 }  // namespace MySystem

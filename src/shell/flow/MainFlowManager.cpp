@@ -282,9 +282,10 @@ void MainFlowManager::RxWinLevel() {
         reporter.rewardInfoPack->AddRewardInfo({cash, newLevelCash});
     }
     reporter.bonus = DrawBonus();
-    // Paid with the win, so that whichever save comes next holds both, and a game that ends on the screens to come
-    // loses neither. Those screens only show what has been paid.
+    // Paid with the win and saved at once, so that a game that ends on the screens to come loses neither the level nor
+    // its cash. Those screens only show what has been paid.
     GameCoreSys::GameFoundation::RewardManager::Instance()->Reward(*reporter.rewardInfoPack, true);
+    GameManager::SaveData();
 
     if (const auto menu = UiManager::Instance()->GetPanel<Ui::UiMenuLevelCompleted>()) {
         menu->Setup();

@@ -3,6 +3,7 @@
 #include "ads/core/IAAAPI.h"
 #include "economy/chests/WinChestManager.h"
 #include "economy/exchange/RewardManager.h"
+#include "shell/app/GameManager.h"
 #include "shell/ui/AUiPanel.h"
 
 namespace GameFlows::MainFlow::Ui {
@@ -26,7 +27,10 @@ void UiWinChest::Setup() {
 }
 
 void UiWinChest::OnClick_OpenChestBt() {
-    if (!isOpen) OpenChest();
+    if (isOpen) return;
+    OpenChest();
+    // As after the advertisement that opens the others.
+    GameManager::SaveData();
 }
 
 void UiWinChest::IAAOpenChest() {

@@ -3,8 +3,10 @@
 #include "economy/exchange/PaymentManager.h"
 #include "economy/exchange/RewardManager.h"
 #include "economy/skills/SkillManager.h"
+#include "engine/data/Deflate.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "framework/data/Base64.h"
 #include "support/game/MemberNames.h"
 
 namespace GameCores {
@@ -94,7 +96,10 @@ TEST_F(GameCore, ADamagedEntryIsTakenFromTheBackupOrStartsAfreshByItself) {
     WinChestManager::Instance()->Setup(0, 0);
     const int64_t cash = Cash();
     GameManager::SaveData();
+    // Both copies as the game wrote them then, with no seal.
     Json file = Json::Parse(game.ReadSave("GameCoreData"));
+    file.AsObject().Remove("SaveNumber"), file.AsObject().Remove("SaveDigest");
+    Preferences::SetString("GameCoreData.backup", Base64::Encode(Deflate::Compress(file.ToText())));
     file["CoreDatas"]["Skills"]["SkillDatas"] = 5;
     file["CoreDatas"]["GameFoundation"]["InventoryData"] = "lost";
     file["CoreDatas"]["WinChest"]["ShowCoumt"] = file["CoreDatas"]["WinChest"]["ShowCount"];

@@ -223,6 +223,35 @@ TEST_F(Picture, WhateverStandsBetweenTheCameraAndWhatItFollowsThinsOutOverIt) {
     EXPECT_EQ(around(besideTheFeet).second, 16) << "the ground that he stands on stays whole";
 }
 
+// Of all of him, from his helmet to his heels, however big and however near what stands in front of him.
+TEST_F(Picture, WhateverStandsBetweenTheCameraAndWhatItFollowsShowsHimWhole) {
+    SceneObject& pivot = SceneObject::Create("Pivot", &hero);
+    pivot.SetLocalPosition({0, 1.45f, 0});
+    app.Spawn(R"({"VirtualCamera": {"distance": 4.5, "tilt": 15}})").Require<VirtualCamera>().follow = pivot;
+    hero.Require<ModelRenderer>().Flash(Color(1, 0, 1, 1), 1e6f);
+    const auto heroPixels = [&] {
+        const Image image = screen.Capture();
+        return std::ranges::count_if(image.pixels, [](Image::Pixel p) { return p.r > 230 && p.g < 30 && p.b > 230; });
+    };
+    app.Frames();
+    const auto alone = heroPixels();
+    ASSERT_GT(alone, 1000);
+
+    auto slab = std::make_shared<Model>();
+    slab->meshes.push_back(
+        {.vertices{{{-3, 0, 0}}, {{-3, 3, 0}}, {{3, 3, 0}}, {{3, 0, 0}}}, .indices{0, 1, 2, 0, 2, 3}});
+    for (const auto& [model, metres] :
+         {std::pair{"models/gorvald.glb", 1.0f}, {"models/guard.glb", 0.8f}, {"", 0.5f}}) {
+        SceneObject& inFront = app.Spawn(fmt::format(R"({{"position": [0, 0, {}]}})", -metres));
+        inFront.AddComponent<ModelRenderer>().model = *model ? Assets::Load<Model>(model) : slab;
+        app.Frames();
+        // Three pixels in four of him show through, bar a few at the soft edge of the fade.
+        EXPECT_GT(double(heroPixels()) / double(alone), 0.7) << (*model ? model : "a wall");
+        inFront.Destroy();
+        app.Frames();
+    }
+}
+
 // With the eye inside his box, what the camera follows is thinned, not left out.
 TEST_F(Picture, OfTheCharactersNearTheEyeOnlyWhatTheCameraFollowsIsDrawn) {
     screen.Draw();

@@ -8,6 +8,7 @@ namespace MySystem {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 struct Score : IData {
     static void Describe(Type<Score>& type) {
@@ -22,8 +23,10 @@ struct ScoreManager : ADataManager<ScoreManager, Score> {
 };
 
 struct Save : testing::Test {
-    ScoreManager& Launch() {
+    /// `faults` holds for the new launch, as `Files::InjectFaults` takes them.
+    ScoreManager& Launch(std::function<bool(Files::WriteStep, const std::filesystem::path&)> faults = {}) {
         app.Relaunch();
+        Files::InjectFaults(std::move(faults));
         auto& manager = SceneObject::Create("Scores").AddComponent<ScoreManager>();
         manager.Initialize();
         return manager;
@@ -48,8 +51,11 @@ struct Save : testing::Test {
 TEST_F(Save, WritesDeflatedIndentedJsonAndTheSameBytesAsItsBackup) {
     app.options.host.version = "1.0.0";
     Store(7);
-    EXPECT_EQ(Deflate::Decompress(Files::Read(file), 1000),
-              "{\n  \"IsInitialized\": true,\n  \"Version\": \"1.0.0\",\n  \"Points\": 7,\n  \"Marks\": []\n}");
+    // The number of the save and the digest of the text before it come last.
+    EXPECT_THAT(
+        Deflate::Decompress(Files::Read(file), 1000),
+        testing::MatchesRegex("\\{\n  \"IsInitialized\": true,\n  \"Version\": \"1.0.0\",\n  \"Points\": 7,\n  "
+                              "\"Marks\": \\[\\],\n  \"SaveNumber\": 1,\n  \"SaveDigest\": \"[0-9a-f]{64}\"\n\\}"));
     // On disk already, so that a crash cannot lose it.
     const Json preferences = Json::Parse(Files::Read(app.DataFolder() / "preferences.json"));
     EXPECT_EQ(Base64::Decode(preferences.At("Score.backup").AsString()), Files::Read(file));
@@ -80,7 +86,7 @@ TEST_F(Save, AFailedSaveDoesNotBlockTheNext) {
     EXPECT_FALSE(Preferences::Has("Score.backup"));
     Files::InjectFaults(nullptr);
     EXPECT_TRUE(manager.SaveData());
-    EXPECT_THAT(app.TakeErrors(), HasSubstr("ResultException:"));
+    EXPECT_THAT(app.TakeErrors(), HasSubstr("ResultError:\nCannot write"));
 }
 
 // Each damaged file is set aside under a name of its own, and the backup loads.
@@ -114,11 +120,16 @@ TEST_F(Save, ADamagedFileGivesWayToTheBackup) {
     EXPECT_EQ(SetAside(), std::size(damaged) + 1);
 }
 
-// As the game saved them before it kept digests.
+// As the game saved them before it kept digests and numbers.
 TEST_F(Save, WithoutADigestACopyThatReadsWholeWins) {
-    Store(7);
-    const std::string sound = Files::Read(file);
-    Preferences::Remove("Score.digest");
+    const auto saveAsBefore = [&](std::string_view json) {
+        Files::Write(file, Deflate::Compress(json));
+        Preferences::SetString("Score.backup", Base64::Encode(Deflate::Compress(json)));
+        Preferences::Remove("Score.digest");
+        Preferences::Flush();
+    };
+    Store(1);
+    saveAsBefore(R"({"IsInitialized": true, "Points": 7})");
     app.TakeErrors();
     EXPECT_EQ(Launch().Data()->points, 7);
     EXPECT_EQ(app.TakeErrors(), "");
@@ -129,9 +140,90 @@ TEST_F(Save, WithoutADigestACopyThatReadsWholeWins) {
     EXPECT_THAT(app.TakeErrors(), HasSubstr("Score.data is damaged"));
 
     // The file may be newer than its backup, when the game ended between the two.
+    saveAsBefore(R"({"IsInitialized": true, "Points": 7})");
     Files::Write(file, Deflate::Compress(R"({"IsInitialized": true, "Points": 8})"));
     EXPECT_EQ(Launch().Data()->points, 8);
     EXPECT_EQ(SetAside(), 1);
+}
+
+// When the preference store was put back from an older copy, or could not be read for a while.
+TEST_F(Save, TheLatestSaveLoadsThoughThePreferenceStoreDoesNotKnowIt) {
+    const std::filesystem::path store = app.DataFolder() / "preferences.json";
+    for (const bool isUnreadable : {false, true}) {
+        for (const int saves : {1, 5, 20}) {
+            Store(100);
+            const std::string older = Files::Read(store);
+            if (isUnreadable) std::filesystem::remove(store), std::filesystem::create_directory(store);
+            for (int i = 1; i <= saves; ++i) Store(100 + i);
+            std::filesystem::remove(store);
+            Files::Write(store, older);
+            app.TakeErrors();
+
+            ScoreManager& manager = Launch();
+            EXPECT_EQ(manager.Data()->points, 100 + saves) << isUnreadable << saves;
+            EXPECT_EQ(app.TakeErrors(), "");
+            ASSERT_TRUE(manager.SaveData());
+            EXPECT_EQ(Launch().Data()->points, 100 + saves);
+            EXPECT_EQ(Base64::Decode(Preferences::GetString("Score.backup")), Files::Read(file));
+        }
+    }
+    EXPECT_EQ(SetAside(), 0);
+}
+
+// A flip that still reads as a record is found by the digest that the text holds, whatever the store keeps; a flip that
+// leaves the text as it was is no loss.
+TEST_F(Save, TheRecordsOwnDigestFindsDamageThatStillReads) {
+    for (const bool hasDigests : {true, false}) {
+        Store(7);
+        const std::string text = Deflate::Decompress(Files::Read(file), 1000);
+        std::string flipped = text;
+        flipped[flipped.find("\"Points\": 7") + 10] ^= 1;
+        Files::Write(file, Deflate::Compress(flipped));
+        if (!hasDigests) Preferences::Remove("Score.digest"), Preferences::Flush();
+        EXPECT_EQ(Launch().Data()->points, 7);
+        EXPECT_THAT(app.TakeErrors(), HasSubstr("Score.data is damaged: it does not match the digest that it holds"));
+    }
+    EXPECT_EQ(SetAside(), 2);
+}
+
+// Such as a copy of the file from another machine, older than what the store holds: it is kept, and the later loads.
+TEST_F(Save, AnOlderSaveThatTheStoreDoesNotKnowIsSetAside) {
+    Store(5);
+    const std::string older = Files::Read(file);
+    Store(6);
+    Store(7);
+    Store(8);
+    Files::Write(file, older);
+    EXPECT_EQ(Launch().Data()->points, 8);
+    EXPECT_THAT(app.TakeErrors(), HasSubstr("holds a save that the preference store does not know"));
+    ASSERT_EQ(SetAside(), 1);
+    EXPECT_EQ(Files::Read(std::filesystem::directory_iterator(app.DataFolder() / "set-aside")->path()), older);
+}
+
+// As when "set-aside" is a file, or neither it nor the data folder can be written.
+TEST_F(Save, ACopyThatCannotBeSetAsideStopsNoSaveOfAnIntactRecord) {
+    Store(7);
+    const auto noSetAside = [](Files::WriteStep, const std::filesystem::path& path) {
+        return path.string().find("set-aside") != std::string::npos;
+    };
+    Files::Write(file, "\xff damaged");
+    ScoreManager& manager = Launch(noSetAside);
+    EXPECT_EQ(manager.Data()->points, 7);
+    manager.Data()->points = 8;
+    EXPECT_TRUE(manager.SaveData());
+    EXPECT_THAT(app.TakeErrors(),
+                testing::AllOf(HasSubstr("Score.data; the next save replaces it"), Not(HasSubstr("is not saved"))));
+    EXPECT_EQ(Launch().Data()->points, 8);
+
+    // With nothing intact to save instead, what cannot be set aside is not written over.
+    Preferences::Remove("Score.backup");
+    Preferences::Flush();
+    Files::Write(file, "\xff damaged");
+    EXPECT_FALSE(Launch(noSetAside).SaveData());
+    EXPECT_THAT(app.TakeErrors(), HasSubstr("Score is not saved, so that it does not replace " + file.string() +
+                                            " that could not be set aside"));
+    EXPECT_EQ(Files::Read(file), "\xff damaged");
+    EXPECT_EQ(SetAside(), 0);
 }
 
 // Such as a file that a permission or a faulty disk keeps from being read.
@@ -186,6 +278,7 @@ TEST_F(Save, ALoadedRecordIsBoundedAndWhatItLeavesOutIsKept) {
     ScoreManager& manager = Launch();
     EXPECT_EQ(manager.Data()->points, 5);
     EXPECT_EQ(manager.Data()->marks.size(), Reader::recordItems);
+    EXPECT_TRUE(app.Logged("more than 16384 items, 23616 left out here; 23616 left out in all"));
     EXPECT_TRUE(manager.SaveData());
     ASSERT_EQ(SetAside(), 1);
     EXPECT_EQ(Files::Read(std::filesystem::directory_iterator(app.DataFolder() / "set-aside")->path()), bytes);

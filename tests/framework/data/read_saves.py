@@ -5,6 +5,7 @@ Usage: read_saves.py PLAYTEST
 """
 
 import base64
+import hashlib
 import json
 import subprocess
 import sys
@@ -26,12 +27,21 @@ report
 """
 
 
+def sealed(data):
+    """The record in the raw DEFLATE bytes, whose last member is the digest of its text without that member."""
+    text = zlib.decompress(data, -zlib.MAX_WBITS).decode("utf-8")
+    rest, last = text.removesuffix("\n}").rsplit("\n", 1)
+    digest = json.loads("{" + last + "}")["SaveDigest"]
+    assert hashlib.sha256((rest.removesuffix(",") + "\n}").encode("utf-8")).hexdigest() == digest, text
+    return json.loads(text)
+
+
 def records(folder):
     """Each record as its file holds it, and as its backup in the preference store holds it."""
     preferences = json.loads((folder / "preferences.json").read_text(encoding="utf-8"))
     for name in ("SettingData", "GameCoreData"):
-        from_file = json.loads(zlib.decompress((folder / f"{name}.data").read_bytes(), -zlib.MAX_WBITS))
-        from_backup = json.loads(zlib.decompress(base64.b64decode(preferences[f"{name}.backup"]), -zlib.MAX_WBITS))
+        from_file = sealed((folder / f"{name}.data").read_bytes())
+        from_backup = sealed(base64.b64decode(preferences[f"{name}.backup"]))
         yield name, from_file, from_backup
 
 
@@ -48,6 +58,7 @@ def main():
         for name, from_file, from_backup in records(folder):
             assert from_file == from_backup, f"{name}: the backup differs from the file"
             assert list(from_file)[:2] == ["IsInitialized", "Version"], f"{name} starts with {list(from_file)[:2]}"
+            assert list(from_file)[-2:] == ["SaveNumber", "SaveDigest"], f"{name} ends with {list(from_file)[-2:]}"
             saved[name] = from_file
 
         settings = saved["SettingData"]

@@ -17,8 +17,12 @@
 #include "shell/app/GameLoaderManager.h"
 #include "shell/flow/MainFlowManager.h"
 #include "shell/hud/CurrentHero.h"
+#include "shell/menus/UiMenuHome.h"
+#include "shell/menus/UiMenuLevelCompleted.h"
+#include "shell/menus/UiMenuLevelFailed.h"
 #include "shell/ui/UiManager.h"
 #include "support/TestInput.h"
+#include "support/game/WholeGame.h"
 
 namespace GameFlows::MainFlow::Ui::GamePlays {
 namespace {
@@ -155,6 +159,31 @@ TEST_F(HudTest, EachEscapePausesOrResumesAndNoneGetsPastAnAd) {
     ASSERT_TRUE(PluginSys::IAASys::IAAManager::Instance()->IsShowingAdFullScreen());
     PressEscape();
     EXPECT_EQ(Panel(), "UiMenuLevelFailed");
+}
+
+// A loss leaves it, and a relaunch does not bring it back.
+TEST(KeyHelp, ShowsUntilTheFirstWonLevelInThisLaunchAndTheLaterOnes) {
+    MySystem::WholeGame game;
+    const auto shownInNextLevel = [&] {
+        game.Play();
+        return FindVisible("Hints") != nullptr;
+    };
+    const auto endLevel = [&](bool won) {
+        won ? game.Flow().WinLevel() : game.Flow().LoseLevel();
+        EXPECT_TRUE(won ? game.Reaches<UiMenuLevelCompleted>() : game.Reaches<UiMenuLevelFailed>());
+        game.Flow().SwitchToMenuHome_CreateLevel(-1, -1, true);
+        EXPECT_TRUE(game.Reaches<UiMenuHome>());
+    };
+    game.Launch();
+    EXPECT_TRUE(shownInNextLevel());
+    endLevel(false);
+    game.SaveAndLaunch();
+    EXPECT_TRUE(shownInNextLevel());
+    endLevel(true);
+    EXPECT_FALSE(shownInNextLevel());
+    endLevel(false);
+    game.SaveAndLaunch();
+    EXPECT_FALSE(shownInNextLevel());
 }
 
 using ScreensTest = HudTest;

@@ -51,7 +51,7 @@ TEST(Settings, AreSavedUnderTheirMemberNamesInOrder) {
     EXPECT_EQ(MemberNames(saved),
               "IsInitialized Version Game_FirstOpenTime_Ticks Game_LastOpenTime_Ticks Game_ActiveCount "
               "Game_ActiveTime_Seconds AudioSettingData GraphicSettingData EnableVibration EnableAds Rate_ShowCount "
-              "Rate_Value IAAData");
+              "Rate_Value IAAData SaveNumber SaveDigest");
     EXPECT_EQ(MemberNames(saved.At("EnableAds")), "isInitialized value value_Encode protectionKey IsInitialized Value");
     EXPECT_EQ(saved.At("AudioSettingData").At("AudioGroupSettingDatas").At("SFX").ToIndentedText(),
               "{\n  \"AudioGroupType\": 4,\n  \"Enable\": true,\n  \"Volume\": 1.0\n}");
