@@ -4,12 +4,14 @@
 #include <map>
 #include <set>
 
+#include "Stage.h"
 #include "combat/levels/GamePlayVeltrixFighterController.h"
 #include "combat/levels/LevelController.h"
 #include "combat/levels/LevelStage.h"
 #include "combat/player/MPlayerController.h"
 #include "engine/Application.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Text.h"
 #include "engine/data/Json.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMesh.h"
@@ -78,8 +80,8 @@ constexpr float spacing = 0.5f;
 constexpr float nearWall = 1.5f;
 /// The hero's capsule.
 constexpr float heroRadius = 0.3f, heroHeight = 1.8f;
-/// What the hero's pixels are painted in. No scenery, sky or panel comes near it.
-constexpr Color idColor{1, 0, 1, 1};
+/// What the hero's pixels are painted in, and in the picture of him alone, to tell him from the sky.
+constexpr Color idColor{1, 0, 1, 1}, otherIdColor{0, 1, 0, 1};
 /// Degrees of the player's own turn in each second of a walk, a brisk one.
 constexpr float walkTurn = 90;
 constexpr float swingWindow = 0.1f;
@@ -271,6 +273,7 @@ public:
     explicit Sweeper(const SweepOptions& options) : options(options), game(options.framesPerSecond) {}
 
     void Run() {
+        if (!options.poses.empty()) return ShowPoses();
         const auto start = std::chrono::steady_clock::now();
         std::vector<Pose> worstOfAll;
         int poses = 0, seen = 0, inside = 0, hiddenPoses = 0, hiddenSeen = 0;
@@ -397,13 +400,17 @@ private:
         for (SpriteSource* source : SpriteSource::All()) others.push_back(source);
         for (const Ref<Canvas>& canvas : CanvasesOf()) others.push_back(canvas.Get());
         for (Component* other : others) other->SetEnabled(false);
+        // Drawn in two colours, what changes is him, whatever the sky's colour.
         const Image alone = screen.Capture();
+        for (const Ref<ModelRenderer>& renderer : own) renderer->Flash(otherIdColor, 1e6f);
+        const Image aloneAgain = screen.Capture();
         for (Component* other : others) other->SetEnabled(true);
         for (const Ref<ModelRenderer>& renderer : own) renderer->Flash(idColor.WithAlpha(0), 0);
 
         int covered = 0, shown = 0;
         for (size_t i = 0; i < alone.pixels.size(); ++i) {
-            if (!IsIdPixel(alone.pixels[i])) continue;
+            const Vec3 change = Vec3(alone.pixels[i]) - Vec3(aloneAgain.pixels[i]);
+            if (std::abs(change.r) + std::abs(change.g) + std::abs(change.b) < 200) continue;
             ++covered;
             shown += IsIdPixel(whole.pixels[i]);
         }
@@ -516,6 +523,37 @@ private:
         std::fflush(stdout);
     }
 
+    /// Draws the poses that were asked for, each as "map,x,z,heading,pitch", and says what they show.
+    void ShowPoses() {
+        std::filesystem::create_directories(options.shots.empty() ? "." : options.shots);
+        for (const std::string& text : options.poses) {
+            const std::vector<std::string_view> parts = Split(text, ',');
+            const auto plan = std::ranges::find(Plans(), parts.empty() ? "" : parts[0], &Plan::map);
+            if (parts.size() != 5 || plan == Plans().end())
+                throw EngineError("\"{}\" is no map,x,z,heading,pitch", text);
+            std::vector<float> numbers;
+            for (size_t part = 1; part < 4; ++part) numbers.push_back(ParseNumbers(std::string(parts[part]), 1)[0]);
+            Pose pose;
+            pose.pitch = parts[4] == "raised" ? Pitch::Raised : parts[4] == "lowered" ? Pitch::Lowered : Pitch::Level;
+            pose.heading = numbers[2];
+            const auto area = std::ranges::min_element(plan->areas, {}, [&](const Area& area) {
+                const Vec2 spot(numbers[0], numbers[1]);
+                return glm::length(glm::clamp(spot, area.min, area.max) - spot);
+            });
+            pose.area = int(area - plan->areas.begin());
+            if (!hero || shownMap != plan->map) hero = &game.Play(plan->level);
+            shownMap = plan->map;
+            const Vec2 spot(numbers[0], numbers[1]);
+            pose.place = Vec3(spot.x, FloorAt(spot, area->floor).value_or(area->floor), spot.y);
+            Settle(pose);
+            pose.sight = Look();
+            fmt::print("{}\n", Describe(*plan, pose));
+            const std::string name = fmt::format("{}-{:.1f}-{:.1f}-{:.0f}-{}", plan->map, pose.place.x, pose.place.z,
+                                                 pose.heading, NameOf(pose.pitch));
+            screen.Capture().SavePng((options.shots.empty() ? "." : options.shots) / (name + ".png"));
+        }
+    }
+
     /// Sets the worst poses up again and draws them as the player sees them.
     void TakeShots(const Plan& plan, const std::vector<Pose>& poses, const std::vector<Pose>& hidden) {
         std::filesystem::create_directories(options.shots);
@@ -523,7 +561,7 @@ private:
         for (const Pose& pose : Worst(poses, options.worst)) {
             Settle(pose);
             const std::string name =
-                fmt::format("{}-{:02}-{}-{:.0f}-{:.0f}-{:.0f}-{}", plan.map, ++rank, plan.areas[size_t(pose.area)].name,
+                fmt::format("{}-{:02}-{}-{:.1f}-{:.1f}-{:.0f}-{}", plan.map, ++rank, plan.areas[size_t(pose.area)].name,
                             pose.place.x, pose.place.z, pose.heading, NameOf(pose.pitch));
             screen.Capture().SavePng(options.shots / (name + ".png"));
         }
@@ -547,6 +585,7 @@ private:
     Game game;
     OffScreen screen;
     MPlayerController* hero = nullptr;
+    std::string shownMap;
     std::map<std::string, Ref<MCharacter>> figures;
 };
 

@@ -16,6 +16,9 @@ struct SweepOptions {
     /// Of the three maps, all by default.
     std::vector<std::string> maps;
     double framesPerSecond = 30;
+    /// In place of the sweep, these poses alone, each "map,x,z,heading,pitch" with a pitch of level, raised or
+    /// lowered, drawn into `shots`.
+    std::vector<std::string> poses;
 };
 
 /// Plays each map's first level with the shipped hero and camera, puts the hero everywhere near a wall, looks for him

@@ -104,6 +104,9 @@ int main(int argc, char** argv) {
     command.add_option("--worst", sweep.worst, "How many of them, on each map")->capture_default_str();
     command.add_option("--every", sweep.every, "Sweep only every so many poses")->check(CLI::PositiveNumber);
     command.add_option("--maps", sweep.maps, "Sweep only these maps")->delimiter(',');
+    command.add_option("--pose", sweep.poses, "Draw only this pose of the sweep: map,x,z,heading,pitch")
+        ->allow_extra_args(false);
+    command.add_option("--fps", sweep.framesPerSecond, "Of the sweep's frames")->capture_default_str();
     command.add_option("--data-dir", options.host.dataFolder, "Where the sweep's game keeps its saves");
     CLI11_PARSE(command, argc, argv);
 

@@ -1,7 +1,6 @@
 #include "engine/render/VirtualCamera.h"
 
 #include "engine/data/Type.h"
-#include "engine/math/Ease.h"
 #include "engine/physics/Physics.h"
 
 namespace Engine {
@@ -11,20 +10,31 @@ float CatchUp(float seconds, float deltaTime) {
     return seconds > 0 ? DampFactor(1 / seconds, deltaTime) : 1;
 }
 
-/// Degrees below level that the view tips to at most, short of turning it over.
-constexpr float steepest = 80;
-/// Degrees by which the followed object may go further aside than `holdAside` as it turns away from where the camera
-/// slid to, over which the slide gives way: less jerks the camera back along the wall, more lets him out of the side.
-constexpr float givingWay = 12;
-/// Degrees by which a figure with his back to a wall turns along it before the camera goes over to the shoulder that
-/// turns away from it: less swings it over as the mouse trembles, more lets the slide give way first.
-constexpr float sideBand = 4;
+/// Degrees above or below level that the boom leans at most, short of standing over the followed object.
+constexpr float steepest = 75;
+/// Degrees between the swings that are tried.
+constexpr float yawStep = 20, pitchStep = 15;
+/// What a swing costs for each degree aside and up or down: going round a figure keeps more of what he faces in the
+/// picture than looking down on him.
+constexpr float costAside = 1 / 90.0f, costUpOrDown = 1 / 45.0f;
+/// Of that cost, what another swing must save before the camera leaves the one that it is on, so that it does not
+/// waver between two that are nearly as good; going over to the other side costs as much again.
+constexpr float loyalty = 0.15f;
+/// Metres beyond its ball within which a wall cramps the camera's view, and the share of its room that counts then.
+constexpr float clearance = 0.45f, crampedShare = 0.6f;
+/// What a degree of the way from the swing that the camera is on costs.
+constexpr float costOfTheWay = 1 / 120.0f;
+/// Metres by which another swing must beat the one it is on to count as having room.
+constexpr float roomToSpare = 0.3f;
 
-/// Turned as `rotation` is, but level, so that what is measured from it stays over a figure's head however far he
-/// looks up or down.
-Quat Level(Quat rotation) {
-    const Vec3 ahead = Normalized(ProjectOnPlane(rotation * Axis::forward, Axis::up));
-    return ahead == Vec3(0) ? rotation : LookRotation(ahead);
+/// Degrees below level, up to 90.
+float PitchOf(Quat rotation) {
+    return Degrees(std::asin(Clamp(-(rotation * Axis::forward).y, -1.0f, 1.0f)));
+}
+
+Quat RotateTowards(Quat from, Quat to, float degrees) {
+    const float angle = Angle(from, to);
+    return angle <= degrees ? to : Slerp(from, to, degrees / angle);
 }
 
 }  // namespace
@@ -37,21 +47,18 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
         .Field("lookAt", &VirtualCamera::lookAt)
         .Field("shoulder", &VirtualCamera::shoulder)
         .Field("distance", &VirtualCamera::distance)
-        .Field("innermost", &VirtualCamera::innermost)
         .Field("tilt", &VirtualCamera::tilt)
-        .Field("closeTilt", &VirtualCamera::closeTilt)
-        .Field("closeWiden", &VirtualCamera::closeWiden)
-        .Field("closeDistance", &VirtualCamera::closeDistance)
-        .Field("keepInView", &VirtualCamera::keepInView)
-        .Field("slide", &VirtualCamera::slide)
+        .Field("shortestBoom", &VirtualCamera::shortestBoom)
+        .Field("widestSwing", &VirtualCamera::widestSwing)
+        .Field("steepestSwing", &VirtualCamera::steepestSwing)
+        .Field("swingSpeed", &VirtualCamera::swingSpeed)
         .Field("holdAside", &VirtualCamera::holdAside)
-        .Field("switchSeconds", &VirtualCamera::switchSeconds)
+        .Field("holdAbove", &VirtualCamera::holdAbove)
+        .Field("holdBelow", &VirtualCamera::holdBelow)
         .Field("damping", &VirtualCamera::damping)
         .Field("snapDistance", &VirtualCamera::snapDistance)
         .Field("collisionRadius", &VirtualCamera::collisionRadius)
         .Field("collideWith", &VirtualCamera::collideWith)
-        .Field("yieldTo", &VirtualCamera::yieldTo)
-        .Field("nearestYield", &VirtualCamera::nearestYield)
         .Field("recovery", &VirtualCamera::recovery);
 }
 
@@ -65,17 +72,8 @@ Ref<VirtualCamera> VirtualCamera::Live() {
 
 Viewpoint VirtualCamera::Advance(float deltaTime) {
     Viewpoint view{Owner().Position(), Owner().Rotation(), fieldOfView};
-    if (follow) {
-        const Quat turned = follow->Rotation() * AngleAxis(tilt, Axis::right);
-        view.position = Trail(turned, deltaTime);
-        view.rotation = AngleAxis(turn, Axis::up) * Tipped(turned);
-        view.fieldOfView += closeWiden * closeness;
-    }
-    if (lookAt && lookAt != follow) view.rotation = LookRotation(lookAt->DrawPosition() - view.position);
-    return view;
-}
+    if (!follow) return view;
 
-Vec3 VirtualCamera::Trail(Quat rotation, float deltaTime) {
     const Vec3 target = follow->DrawPosition();
     const bool isCut = !isSettled || Distance(target, pivot) > snapDistance;
     if (isCut) {
@@ -86,143 +84,95 @@ Vec3 VirtualCamera::Trail(Quat rotation, float deltaTime) {
     pivot = target;
     laggingPivot = Lerp(laggingPivot, pivot, CatchUp(damping, deltaTime));
 
+    const Quat turned = follow->Rotation() * AngleAxis(tilt, Axis::right);
+    wantedSwing = ChooseSwing(turned);
+    Swing step = wantedSwing - swing;
+    const float most = swingSpeed * deltaTime;
+    if (!isCut && swingSpeed > 0 && Length(step) > most) step *= most / Length(step);
+    swing += step;
+
+    // In at once, and back out gently; the shoulder gives way first, or walking along a wall would pull the whole boom
+    // in.
     const auto yield = [&](float& share, float free) {
-        share = std::min(free, Lerp(share, free, CatchUp(recovery, deltaTime)));
+        share = isCut ? free : std::min(free, Lerp(share, free, CatchUp(recovery, deltaTime)));
     };
-    ChooseSide(rotation, isCut ? 0 : deltaTime);
-    // The shoulder gives way first, or walking along a wall would pull the whole boom in.
-    const Vec3 behind = laggingPivot - rotation * Axis::forward * distance;
-    const Vec3 clear = KeepOutOfWalls(behind);
-    const Vec3 aside = rotation * Vec3(shoulder.x * side, shoulder.y, shoulder.z);
-    yield(shoulderReach, FreeShare(clear, clear + aside, Obstacles()));
-    const Vec3 wanted = behind + aside * shoulderReach;
-    const Vec3 unslid = InnerEnd(rotation, side);
-    const Vec3 inner = Slide(rotation, unslid, wanted, isCut ? 1 : CatchUp(recovery, deltaTime));
-    // Slid past the end of a wall, it still backs out no further than the wall leaves room behind him, or it would go
-    // round behind the wall.
-    float free = std::min(FreeShare(inner, wanted, collideWith), FreeShare(unslid, wanted, collideWith));
-    if (yieldTo != LayerMask()) {
-        // Right against what it only yields to, it stays far enough back to show its subject, and that thins out.
-        const float least = std::min(nearestYield / std::max(Distance(inner, wanted), 1e-3f), 1.0f);
-        free = std::min(free, std::max(FreeShare(inner, wanted, yieldTo), least));
+    const Line line = Boom(turned, swing, laggingPivot);
+    yield(shoulderReach, line.shoulderFree);
+    const Vec3 start = laggingPivot + line.aside * shoulderReach;
+    yield(reach, FreeShare(start, start + line.back, collideWith));
+    view.position = start + line.back * reach;
+
+    // The view still looks where its target does, as far as the hold allows, so that the player's look stays his.
+    const Quat wanted = Inverse(follow->Rotation()) * Hold(turned, view.position);
+    beyond = isCut || swingSpeed <= 0 ? wanted : RotateTowards(beyond, wanted, most);
+    view.rotation = follow->Rotation() * beyond;
+    if (lookAt && lookAt != follow) view.rotation = LookRotation(lookAt->DrawPosition() - view.position);
+    return view;
+}
+
+VirtualCamera::Line VirtualCamera::Boom(Quat rotation, Swing swing, Vec3 from) const {
+    const Quat swung = AngleAxis(swing.x, Axis::up) * rotation * AngleAxis(swing.y, Axis::right);
+    Line line{.aside = swung * shoulder, .back = swung * -Axis::forward * distance};
+    line.shoulderFree = FreeShare(from, from + line.aside, collideWith);
+    const Vec3 start = from + line.aside * line.shoulderFree;
+    line.free = FreeShare(start, start + line.back, collideWith);
+    return line;
+}
+
+float VirtualCamera::Room(Quat rotation, Swing swing) const {
+    const Line line = Boom(rotation, swing, pivot);
+    const Vec3 end = line.aside * line.shoulderFree + line.back * line.free;
+    // Pressed against a wall, the camera sees little but the wall beside it, so such a place counts as less room.
+    std::array<Ref<Collider>, 1> touched;
+    const bool isCramped = Physics::OverlapSphere(pivot + end, collisionRadius + clearance, touched, collideWith) > 0;
+    // Round the corner of something, by way of the shoulder, it would look at the back of that.
+    const bool isBehind = Physics::Raycast(pivot, end, Length(end), collideWith).has_value();
+    return Length(end) * (isCramped ? crampedShare : 1) * (isBehind ? crampedShare * crampedShare : 1);
+}
+
+VirtualCamera::Swing VirtualCamera::ChooseSwing(Quat rotation) const {
+    if (shortestBoom <= 0) return Swing(0);
+    const auto room = [&](Swing swing) { return Room(rotation, swing); };
+    const float enough = std::min(shortestBoom, Length(shoulder - Axis::forward * distance));
+    if (room(Swing(0)) >= enough - 1e-3f) return Swing(0);
+
+    const float pitch = PitchOf(rotation);
+    Swing best = wantedSwing;
+    float bestCost = std::numeric_limits<float>::infinity();
+    for (float aside = -widestSwing; aside <= widestSwing + 1e-3f; aside += yawStep) {
+        for (float up = -steepestSwing; up <= steepestSwing + 1e-3f; up += pitchStep) {
+            if (std::abs(pitch + up) > steepest) continue;
+            const Swing swing(aside, up);
+            const bool isCurrent = Length(swing - wantedSwing) < 1e-3f;
+            const float free = room(swing);
+            const bool hasRoom = free >= enough + (isCurrent ? -1e-3f : roomToSpare);
+            // The way there counts too, since the camera swings through whatever lies between.
+            float cost =
+                std::abs(aside) * costAside + std::abs(up) * costUpOrDown + Length(swing - this->swing) * costOfTheWay;
+            if (!hasRoom) cost += 10 + (enough - free) * 5;
+            if (isCurrent) cost -= loyalty;
+            if (aside * wantedSwing.x < 0) cost += loyalty;
+            if (cost < bestCost) {
+                bestCost = cost;
+                best = swing;
+            }
+        }
     }
-    yield(reach, free);
-    const Vec3 position = Lerp(inner, wanted, reach);
-
-    // Even where the camera is pushed in at once, the view tips and widens gently.
-    const float nearness = Eased(Ease::InOutSine, 1 - Distance(inner, position) / std::max(closeDistance, 1e-3f));
-    closeness = isCut ? nearness : Lerp(closeness, nearness, CatchUp(recovery, deltaTime));
-    const float needed =
-        TipToKeepInView(AngleAxis(turn, Axis::up) * rotation, position, fieldOfView + closeWiden * closeness);
-    tip = isCut ? needed : Lerp(tip, needed, CatchUp(recovery, deltaTime));
-    return position;
+    return best;
 }
 
-Vec3 VirtualCamera::InnerEnd(Quat rotation, float side) const {
-    if (innermost == Vec3(0)) return pivot;
-    const Quat level = Level(rotation);
-    const Vec3 over = KeepOut(pivot, pivot + level * Vec3(0, innermost.y, 0));
-    const Vec3 aside = KeepOut(over, over + level * Vec3(innermost.x * side, 0, 0));
-    return KeepOut(aside, aside + level * Vec3(0, 0, innermost.z));
-}
-
-Vec3 VirtualCamera::Slide(Quat rotation, Vec3 inner, Vec3 wanted, float ease) {
-    if (slide <= 0) return inner;
-    const Vec3 back = wanted - inner;
-    const auto hit = Length(back) > 1e-4f
-                         ? Physics::SphereCast(inner, collisionRadius, Normalized(back), Length(back), collideWith)
-                         : std::nullopt;
-    const float room = hit ? hit->distance : Length(back);
-    if (hit && Length(ProjectOnPlane(hit->normal, Axis::up)) > 0.5f)
-        wallNormal = Normalized(ProjectOnPlane(hit->normal, Axis::up));
-    else if (!hit && slideShare < 0.01f)
-        wallNormal = Vec3(0);
-    // Only along a wall behind him, which faces within about 45 degrees of the way he looks: one further round is
-    // beside him, and sliding along that would take the camera in front of him.
-    const Quat level = Level(rotation);
-    const float behind = Clamp((Dot(wallNormal, level * Axis::forward) - 0.5f) * 4, 0.0f, 1.0f);
-    const float noRoom = Eased(Ease::InOutSine, Clamp(1 - room / std::max(closeDistance, 1e-3f), 0.0f, 1.0f));
-    slideShare = Lerp(slideShare, noRoom * behind, ease);
-
-    // Along the wall's face, so that it slides as far with him turned a little along the wall.
-    Vec3 along = level * Vec3(side, 0, 0);
-    if (wallNormal != Vec3(0)) along = ProjectOnPlane(ProjectOnPlane(along, wallNormal), Axis::up);
-    const float reachable = slide * FreeShare(inner, inner + along * slide, Obstacles());
-    const float furthest = std::min(slideShare * slide, reachable);
-    const Vec3 end = inner + along * furthest;
-
-    // The turn is what he needs there facing straight out from the wall, so that the player's own turn still turns
-    // the view as far; it is measured where the end is going, so that it comes in with the slide and not after it.
-    const Quat facingOut =
-        wallNormal == Vec3(0)
-            ? Tipped(rotation)
-            : AngleAxis(SignedAngle(level * Axis::forward, wallNormal, Axis::up), Axis::up) * Tipped(rotation);
-    const float towards = (Inverse(facingOut) * (pivot - end)).x < 0 ? -1.0f : 1.0f;
-    const auto turnAt = [&](Vec3 position) {
-        const auto isHeld = [&](float degrees) {
-            return Aside(AngleAxis(towards * degrees, Axis::up) * facingOut, position) <= holdAside;
-        };
-        float low = 0, high = 90;
-        if (isHeld(low)) return 0.0f;
-        for (int step = 0; step < 12; ++step) (isHeld((low + high) / 2) ? high : low) = (low + high) / 2;
-        return towards * high * slideShare;
-    };
-
-    // Turned away from him, he goes further aside than that, and the end slides back towards him.
-    const float excess = Aside(AngleAxis(turnAt(end), Axis::up) * Tipped(rotation), end) - holdAside;
-    const float slideTo = furthest * (1 - Eased(Ease::InOutSine, Clamp(excess / givingWay, 0.0f, 1.0f)));
-    const float turnTo = turnAt(inner + along * slideTo);
-    slid = std::min(reachable, Lerp(slid, slideTo, ease));
-    turn = Lerp(turn, turnTo, ease);
-    return inner + along * slid;
-}
-
-Quat VirtualCamera::Tipped(Quat rotation) const {
-    const float down = Degrees(std::asin(Clamp(-(rotation * Axis::forward).y, -1.0f, 1.0f)));
-    // Slid along a wall, it no longer stands over him, and tipping down would only lose him out of the top.
-    const float tipped = std::max(closeTilt * closeness * (1 - (slide > 0 ? slid / slide : 0)), tip);
-    return rotation * AngleAxis(std::min(tipped, std::max(steepest - down, 0.0f)), Axis::right);
-}
-
-float VirtualCamera::Aside(Quat view, Vec3 position) const {
-    const Vec3 seen = Inverse(view) * (pivot - position);
-    return Degrees(std::atan2(std::abs(seen.x), seen.z));
-}
-
-void VirtualCamera::ChooseSide(Quat rotation, float deltaTime) {
-    const float reachAside = std::max(std::abs(shoulder.x), std::abs(innermost.x));
-    if (switchSeconds <= 0 || reachAside == 0) {
-        side = 1;
-        return;
-    }
-    const Quat level = Level(rotation);
-    const Vec3 over = KeepOut(pivot, pivot + level * Vec3(0, innermost.y, 0));
-    Vec3 own = level * Vec3(std::copysign(reachAside, shoulder.x != 0 ? shoulder.x : innermost.x), 0, 0);
-    // With a wall behind, where the end slides, the room is measured along the wall, so that it does not go over as
-    // the figure turns along it; but there it goes behind the way he looks, over the shoulder that turns away from
-    // the wall, once that is further than `sideBand` from straight out, as its slide would give way on the other.
-    float intoWall = 0;
-    const bool isWallBehind = slideShare > 0 && Dot(wallNormal, level * Axis::forward) > 0.5f;
-    if (isWallBehind) {
-        intoWall = Degrees(std::asin(Clamp(-Dot(own, wallNormal) / reachAside, -1.0f, 1.0f)));
-        own = Normalized(ProjectOnPlane(own, wallNormal)) * reachAside;
-    }
-    const float room = reachAside * FreeShare(over, over + own, Obstacles());
-    const float otherRoom = reachAside * FreeShare(over, over - own, Obstacles());
-    if (!isOtherSide &&
-        (otherRoom > room + 2 * collisionRadius || (intoWall > sideBand && otherRoom + collisionRadius >= room)))
-        isOtherSide = true;
-    if (isOtherSide && room + collisionRadius >= otherRoom && (!isWallBehind || intoWall < -sideBand))
-        isOtherSide = false;
-    side = Lerp(side, isOtherSide ? -1.0f : 1.0f, deltaTime > 0 ? CatchUp(switchSeconds, deltaTime) : 1);
-}
-
-float VirtualCamera::TipToKeepInView(Quat rotation, Vec3 position, float fieldOfView) const {
-    if (keepInView <= 0) return 0;
-    // Tipping turns about the view's own right axis, so only the height and depth of the subject in it count.
-    const Vec3 subject = Inverse(rotation) * (pivot - position);
-    const float below = Degrees(std::atan2(-subject.y, subject.z));
-    return std::max(below - (fieldOfView / 2 - keepInView), 0.0f);
+Quat VirtualCamera::Hold(Quat view, Vec3 position) const {
+    const Vec3 toSubject = pivot - position;
+    if (Length(toSubject) < 1e-3f || (holdAside <= 0 && holdAbove <= 0 && holdBelow <= 0)) return view;
+    // By the compass and by height, which stay true however steeply the view looks down.
+    const Vec3 ahead = view * Axis::forward;
+    float yaw = Degrees(std::atan2(ahead.x, ahead.z)), down = PitchOf(view);
+    const float subjectYaw = Degrees(std::atan2(toSubject.x, toSubject.z)),
+                subjectDown = PitchOf(LookRotation(toSubject));
+    if (holdAside > 0) yaw = subjectYaw - Clamp(DeltaAngle(yaw, subjectYaw), -holdAside, holdAside);
+    if (holdAbove > 0 || holdBelow > 0) down = subjectDown + Clamp(down - subjectDown, -holdBelow, holdAbove);
+    // Short of looking straight up or down.
+    return FromEuler({Clamp(down, -steepest - 10, steepest + 10), yaw, 0});
 }
 
 float VirtualCamera::FreeShare(Vec3 from, Vec3 to, LayerMask layers) const {

@@ -107,9 +107,15 @@ TEST(HeroMovement, TheViewKeepsWithinItsPitchAndOutOfWallsAndFloor) {
     EXPECT_NEAR(DeltaAngle(0, View().EulerAngles().x), -21, 1);
     EXPECT_GT(View().Position().y, 0.2);
 
+    // Backed up to the arena's wall, it keeps out of it and in sight of him, if need be from over its top.
     arena.Hero().ResetPositionAndRotation({0, 0, -19}, noRotation);
     arena.Run(0.5);
-    EXPECT_GT(View().Position().z, -19.9);
+    std::array<Ref<Collider>, 1> touched;
+    const LayerMask walls = LayerMask::Everything().Without(Layer::Named("Character"));
+    EXPECT_EQ(Physics::OverlapSphere(View().Position(), 0.2f, touched, walls), 0);
+    const Vec3 head(0, 1.45f, -19);
+    EXPECT_FALSE(
+        Physics::Raycast(View().Position(), head - View().Position(), Distance(head, View().Position()), walls));
 }
 
 // With his back flat against a wall, or in a corner with a wall at his shoulder too, and looking out: the camera stays

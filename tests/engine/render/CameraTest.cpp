@@ -66,141 +66,94 @@ TEST_F(Cameras, GiveWayWithTheShoulderBesideAWall) {
     EXPECT_LT(Distance(PositionAfter(1), {0.1f, 0, -4}), 0.1);
 }
 
-// In a corner, turned every way and looking up and down: the camera stays on the line from its target to where it
-// would be, outside the walls, and looks where its target looks, so that turning it is always turning the view. With
-// that line ending over the target's head, it still stays outside them and looks that way.
+// In a corner, turned every way and looking up and down: without a shortest boom, the camera stays on the line from
+// its target to where it would be, outside the walls, and looks where its target looks, so that turning it is always
+// turning the view.
 TEST_F(Cameras, PullInAlongTheirLineInACornerAndLookWhereTheyAreTurned) {
     SceneObject& target = app.Spawn(R"({"VirtualCamera": {"follow": ".", "shoulder": [0.8, 0.2, 0], "distance": 4,
                                         "tilt": 10, "collisionRadius": 0.25, "damping": 0}})");
-    VirtualCamera& virtualCamera = target.Require<VirtualCamera>();
+    const VirtualCamera& virtualCamera = target.Require<VirtualCamera>();
     app.Spawn(R"({"position": [0, 0, -1.5], "BoxCollider": {"size": [20, 4, 1]}})");
-    app.Spawn(R"({"position": [-1.5, 0, 0], "BoxCollider": {"size": [1, 4, 20]}})");
+    app.Spawn(R"({"position": [-1.5, 0, 0], "layer": "Barrier", "BoxCollider": {"size": [1, 4, 20]}})");
+    target.Require<VirtualCamera>().collideWith = LayerMask::Of({"Default", "Barrier"});
     std::array<Ref<Collider>, 1> touched;
-    for (const Vec3 innermost : {Vec3(0), Vec3(0, 0.5f, -0.4f)}) {
-        virtualCamera.innermost = innermost;
-        for (const float pitch : {-40.0f, 0.0f, 30.0f}) {
-            for (int yaw = 0; yaw < 360; yaw += 15) {
-                const Quat rotation = AngleAxis(float(yaw), Axis::up) * AngleAxis(pitch, Axis::right);
-                target.SetRotation(rotation);
-                app.Frames(3);
-                const Vec3 position = camera.Owner().Position();
-                const Quat turned = rotation * AngleAxis(virtualCamera.tilt, Axis::right);
-                // Between straight behind and behind the shoulder, which may have given way first.
-                const Vec3 behind = turned * -Axis::forward * virtualCamera.distance;
-                const Vec3 aside = turned * virtualCamera.shoulder;
-                const std::string at = fmt::format("yaw {} pitch {} innermost {}", yaw, pitch, innermost.y);
-                if (innermost == Vec3(0))
-                    EXPECT_LT(std::abs(Dot(Normalized(Cross(behind, aside)), position)), 0.01f) << at;
-                EXPECT_FALSE(Physics::Raycast(Vec3(0), position, Length(position), LayerMask::Everything())) << at;
-                EXPECT_LE(Length(position), Length(behind + aside) + 1e-3f) << at;
-                EXPECT_EQ(Physics::OverlapSphere(position, 0.24f, touched, LayerMask::Everything()), 0) << at;
-                EXPECT_LT(Angle(camera.Owner().Rotation(), turned), 0.01f) << at;
-            }
+    for (const float pitch : {-40.0f, 0.0f, 30.0f}) {
+        for (int yaw = 0; yaw < 360; yaw += 15) {
+            const Quat rotation = AngleAxis(float(yaw), Axis::up) * AngleAxis(pitch, Axis::right);
+            target.SetRotation(rotation);
+            app.Frames(3);
+            const Vec3 position = camera.Owner().Position();
+            const Quat turned = rotation * AngleAxis(virtualCamera.tilt, Axis::right);
+            // Between straight behind and behind the shoulder, which may have given way first.
+            const Vec3 behind = turned * -Axis::forward * virtualCamera.distance;
+            const Vec3 aside = turned * virtualCamera.shoulder;
+            const std::string at = fmt::format("yaw {} pitch {}", yaw, pitch);
+            EXPECT_LT(std::abs(Dot(Normalized(Cross(behind, aside)), position)), 0.01f) << at;
+            EXPECT_FALSE(Physics::Raycast(Vec3(0), position, Length(position), LayerMask::Everything())) << at;
+            EXPECT_LE(Length(position), Length(behind + aside) + 1e-3f) << at;
+            EXPECT_EQ(Physics::OverlapSphere(position, 0.24f, touched, LayerMask::Everything()), 0) << at;
+            EXPECT_LT(Angle(camera.Owner().Rotation(), turned), 0.01f) << at;
         }
     }
 }
 
-// A prop keeps the camera out as a wall does, but not nearer than `nearestYield`; a wall keeps it out however near.
-// With `innermost` over the head, a wall right behind leaves the camera over the head rather than inside the figure.
-TEST_F(Cameras, PullInOverTheHeadAndYieldToPropsOnlySoFar) {
-    VirtualCamera& virtualCamera =
-        app.Spawn(R"({"VirtualCamera": {"follow": ".", "distance": 4, "damping": 0, "collisionRadius": 0.25,
-                      "yieldTo": ["Barrier"], "nearestYield": 1.5}})")
-            .Require<VirtualCamera>();
-    SceneObject& block = app.Spawn(R"({"BoxCollider": {"size": [20, 4, 1]}})");
-    const Vec3 overTheHead(0, 0.5f, -0.4f);
-    for (const auto& [layer, face, innermost, expected] : {std::tuple{"Barrier", -3.0f, Vec3(0), Vec3(0, 0, -2.75f)},
-                                                           {"Barrier", -0.5f, Vec3(0), Vec3(0, 0, -1.5f)},
-                                                           {"Default", -0.5f, Vec3(0), Vec3(0, 0, -0.25f)},
-                                                           {"Character", -0.5f, Vec3(0), Vec3(0, 0, -4)},
-                                                           {"Default", -0.5f, overTheHead, Vec3(0, 0.5f, -0.25f)},
-                                                           {"Default", -1.5f, overTheHead, Vec3(0, 0.382f, -1.25f)}}) {
-        block.SetLayer(Layer::Named(layer));
-        block.SetPosition({0, 0, face - 0.5f});
-        virtualCamera.innermost = innermost;
-        app.Run(3);
-        EXPECT_LT(Distance(camera.Owner().Position(), expected), 0.01) << layer << " at " << face;
-    }
-}
-
-// A wall right behind leaves the camera where the line's inner end is, over and beside the head and out of the wall;
-// the view then tips down by `closeTilt` more than the pitch it follows, short of straight down, and widens by
-// `closeWiden`, so that turning the target up or down turns the view just as far. Away from the wall both ease off.
-TEST_F(Cameras, TipAndWidenTheViewOverTheHeadAndStillTurnWithTheirTarget) {
-    SceneObject& target = app.Spawn(R"({"VirtualCamera": {"follow": ".", "distance": 4, "innermost": [0.2, 0.6, -0.4],
-        "tilt": 10, "closeTilt": 30, "closeWiden": 20, "collisionRadius": 0.25, "damping": 0}})");
-    SceneObject& wall = app.Spawn(R"({"position": [0, 0, -0.85], "BoxCollider": {"size": [20, 6, 1]}})");
-    std::array<Ref<Collider>, 1> touched;
-    for (const auto& [pitch, tip] : {std::pair{-30.0f, 30.0f}, {0.0f, 30.0f}, {20.0f, 30.0f}, {55.0f, 15.0f}}) {
-        target.SetRotation(AngleAxis(pitch, Axis::right));
-        app.Run(1);
-        EXPECT_LT(Distance(camera.Owner().Position(), {0.2f, 0.6f, -0.1f}), 0.01) << pitch;
-        EXPECT_EQ(Physics::OverlapSphere(camera.Owner().Position(), 0.24f, touched, LayerMask::Everything()), 0);
-        EXPECT_LT(Angle(camera.Owner().Rotation(), AngleAxis(pitch + 10 + tip, Axis::right)), 0.05) << pitch;
-        EXPECT_NEAR(camera.fieldOfView, 75, 0.01) << pitch;
-    }
-
-    wall.SetPosition({0, 0, -10});
-    target.SetRotation(noRotation);
-    app.Run(0.1);
-    EXPECT_GT(Angle(camera.Owner().Rotation(), AngleAxis(10, Axis::right)), 5);
-    EXPECT_GT(camera.fieldOfView, 60);
-    app.Run(3);
-    EXPECT_LT(Angle(camera.Owner().Rotation(), AngleAxis(10, Axis::right)), 0.01);
-    EXPECT_NEAR(camera.fieldOfView, 55, 0.01);
-}
-
-// Against a wall and in a corner, turned every way and looking up, level and down: the camera stays out of the walls
-// and in sight of its target, whose head, shoulders and waist stay in the picture, its middle `keepInView` inside the
-// bottom edge; where a wall blocks the shoulder's side, the camera has gone over to the other shoulder. Against the
-// flat wall it has slid along it and turned towards its target, and turning the target turns the view as far.
-TEST_F(Cameras, KeepTheirTargetInViewOverTheShoulderThatHasRoom) {
-    SceneObject& target = app.Spawn(R"({"VirtualCamera": {"follow": ".", "shoulder": [1, 0.1, 0], "distance": 4,
-        "innermost": [0.6, 0.9, -0.4], "tilt": 10, "closeTilt": 30, "closeWiden": 20, "keepInView": 15,
-        "slide": 1.2, "holdAside": 35, "switchSeconds": 0.3, "collisionRadius": 0.25, "damping": 0}})");
-    app.Spawn(R"({"position": [0, 0, -1], "BoxCollider": {"size": [20, 6, 1]}})");
-    SceneObject& side = app.Spawn(R"({"position": [1, 0, 0], "BoxCollider": {"size": [1, 6, 20]}})");
-    const auto isInView = [&](Vec3 point) {
+struct Swinging : Cameras {
+    bool IsInView(Vec3 point) const {
         const Vec4 clip = camera.Projection(16.0f / 9) * camera.CurrentView().ViewMatrix() * Vec4(point, 1);
         return clip.w > camera.nearPlane && std::abs(clip.x) < clip.w && std::abs(clip.y) < clip.w;
-    };
-    const auto yawOf = [](Quat rotation) {
-        const Vec3 ahead = rotation * Axis::forward;
-        return Degrees(std::atan2(ahead.x, ahead.z));
-    };
+    }
+
+    SceneObject& target = app.Spawn(R"({"VirtualCamera": {"follow": ".", "shoulder": [1, 0.1, 0], "distance": 4,
+        "tilt": 10, "shortestBoom": 2, "swingSpeed": 80, "holdAside": 24, "holdAbove": 12, "holdBelow": 16,
+        "collisionRadius": 0.25, "damping": 0}})");
+    SceneObject& back = app.Spawn(R"({"position": [0, 0, -1], "BoxCollider": {"size": [20, 6, 1]}})");
+    SceneObject& side = app.Spawn(R"({"position": [1, 0, 0], "BoxCollider": {"size": [1, 6, 20]}})");
+};
+
+// Put against a wall and in a corner, turned every way and looking up, level and down: the camera stays out of the
+// walls, in sight of its target and at least the shortest boom from it, swinging round it where the walls leave no room
+// behind; and the view holds the target's head, shoulders and waist in the picture, its middle within the hold.
+TEST_F(Swinging, RoundTheirTargetToWhereThereIsRoomAndHoldItInView) {
     std::array<Ref<Collider>, 1> touched;
     for (const bool isCorner : {false, true}) {
         side.SetActive(isCorner);
         for (const float pitch : {-30.0f, 0.0f, 30.0f}) {
-            float facingOut = 0;
             for (int yaw = 0; yaw < 360; yaw += 30) {
-                const Quat rotation = AngleAxis(float(yaw), Axis::up) * AngleAxis(pitch, Axis::right);
-                target.SetRotation(rotation);
-                app.Run(2.5);
+                target.SetRotation(AngleAxis(float(yaw), Axis::up) * AngleAxis(pitch, Axis::right));
+                target.Require<VirtualCamera>().Snap();
+                app.Run(1);
                 const Vec3 position = camera.Owner().Position();
                 const std::string at = fmt::format("yaw {} pitch {} corner {}", yaw, pitch, isCorner);
                 EXPECT_EQ(Physics::OverlapSphere(position, 0.24f, touched, LayerMask::Everything()), 0) << at;
                 EXPECT_FALSE(Physics::Raycast(Vec3(0), position, Length(position), LayerMask::Everything())) << at;
+                EXPECT_GT(Length(position), 2 - 0.01f) << at;
                 const Vec3 seen = Inverse(camera.CurrentView().rotation) * -position;
-                EXPECT_LT(Degrees(std::atan2(-seen.y, seen.z)), camera.fieldOfView / 2 - 15 + 0.5f) << at;
-                for (const Vec3 part : {Vec3(0, 0.2f, 0), Vec3(0.22f, 0, 0), Vec3(-0.22f, 0, 0), Vec3(0, 0, 0.22f),
-                                        Vec3(0, 0, -0.22f), Vec3(0, -0.45f, 0)})
-                    EXPECT_TRUE(isInView(part)) << at << ", part at " << part.x << " " << part.y << " " << part.z;
-                // Turned so that the side wall, or in a flat wall's case the wall behind, is at his right.
-                if (yaw == (isCorner ? 0 : 90)) EXPECT_LT(Dot(position, rotation * Axis::right), 0) << at;
-                if (isCorner) continue;
-                // Facing straight out it has slid and turned towards him; turned 30 degrees away from where it is, it
-                // turns as much more, give or take what the slide changes, and not in place of his turn.
-                const float turned = DeltaAngle(float(yaw), yawOf(camera.CurrentView().rotation));
-                if (yaw == 0) {
-                    facingOut = turned;
-                    EXPECT_GT(std::abs(position.x), 1.5f) << at;
-                    EXPECT_GT(std::abs(turned), 20) << at;
-                }
-                if (yaw == 330) EXPECT_NEAR(turned, facingOut, 5) << at;
+                EXPECT_LT(Degrees(std::atan2(std::abs(seen.x), seen.z)), 24.5f) << at;
+                for (const Vec3 part : {Vec3(0, 0.2f, 0), Vec3(0.22f, 0, 0), Vec3(-0.22f, 0, 0), Vec3(0, -0.45f, 0)})
+                    EXPECT_TRUE(IsInView(part)) << at << ", part at " << part.x << " " << part.y << " " << part.z;
             }
         }
     }
+}
+
+// Turned steadily along the wall and round, the view never turns faster than `swingSpeed` beyond its target's turn,
+// and away from the walls it looks just where its target looks.
+TEST_F(Swinging, NoFasterThanTheirSwingSpeed) {
+    side.SetActive(false);
+    std::vector<Quat> beyond;
+    float fastest = 0;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        target.SetRotation(AngleAxis(float(frame) * 1.5f, Axis::up));
+        app.Frames();
+        beyond.push_back(Inverse(target.Rotation()) * camera.CurrentView().rotation);
+        if (beyond.size() > 6) fastest = std::max(fastest, Angle(beyond[beyond.size() - 7], beyond.back()));
+    }
+    EXPECT_LT(fastest, 8 + 0.5f);
+    EXPECT_GT(fastest, 2);
+
+    back.SetActive(false);
+    app.Run(3);
+    EXPECT_LT(Angle(camera.CurrentView().rotation, target.Rotation() * AngleAxis(10, Axis::right)), 0.01f);
 }
 
 TEST_F(Cameras, ShakeTheViewAloneAndOnlyForAWhile) {
