@@ -36,6 +36,9 @@ function(add_layer name)
     file(CREATE_LINK ${folder} ${root}/${name} SYMBOLIC)
     target_include_directories(${name} PUBLIC ${root})
     target_link_libraries(${name} PUBLIC ${arg_SEES})
+    # The tests of the order read these.
+    set_property(GLOBAL APPEND PROPERTY layers ${name})
+    set_property(GLOBAL PROPERTY layer_${name}_sees ${arg_SEES})
 endfunction()
 
 # The programs find the content from where they lie, so they run from any working directory.

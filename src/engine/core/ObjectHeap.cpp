@@ -29,16 +29,20 @@ struct FreeCell {
     FreeCell* next;
 };
 
-/// Where the next cells of one size come from.
+/// Where the next new cells of one size come from.
 struct Run {
-    FreeCell* freed = nullptr;
     std::byte* cursor = nullptr;
     std::byte* end = nullptr;
 };
 
+constexpr size_t sizes = largest / grain + 1;
+
 struct Heap {
     /// One run for each multiple of the grain, in each group.
-    std::array<std::array<Run, largest / grain + 1>, 2> runs{};
+    std::array<std::array<Run, sizes>, 2> runs{};
+    /// The freed cells of each size, which both groups take before new ones: kept by group, those freed by one would
+    /// never serve the other, and the busy objects that each level makes, such as its top, would take new memory.
+    std::array<FreeCell*, sizes> freed{};
     std::byte* cursor = nullptr;
     std::byte* end = nullptr;
 };
@@ -63,11 +67,11 @@ void* Allocate(size_t size, Group group) {
     if (size > largest) return ::operator new(size);
     const size_t cell = (size + grain - 1) / grain;
     Heap& heap = TheHeap();
-    Run& run = heap.runs[static_cast<size_t>(group)][cell];
-    if (FreeCell* reused = run.freed) {
-        run.freed = reused->next;
+    if (FreeCell* reused = heap.freed[cell]) {
+        heap.freed[cell] = reused->next;
         return reused;
     }
+    Run& run = heap.runs[static_cast<size_t>(group)][cell];
     const size_t bytes = cell * grain;
     if (static_cast<size_t>(run.end - run.cursor) < bytes) {
         // What is left of the old run is smaller than the object, and stays unused.
@@ -84,9 +88,8 @@ void* Allocate(size_t size, Group group) {
 void Free(void* memory, size_t size) {
     if (!memory) return;
     if (size > largest) return ::operator delete(memory);
-    const size_t cell = (size + grain - 1) / grain;
-    Run& run = TheHeap().runs[static_cast<size_t>(Group::common)][cell];
-    run.freed = new (memory) FreeCell{run.freed};
+    FreeCell*& freed = TheHeap().freed[(size + grain - 1) / grain];
+    freed = new (memory) FreeCell{freed};
 }
 
 }  // namespace Engine::ObjectHeap

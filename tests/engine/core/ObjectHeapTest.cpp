@@ -1,8 +1,10 @@
 #include <cstdint>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
+#include "engine/core/ObjectHeap.h"
 
 namespace Engine {
 namespace {
@@ -38,6 +40,23 @@ TEST(ObjectHeap, ObjectsOfOneSizeLieTogetherWhateverIsMadeBetweenAndAFreedPlaceI
     second.reset();
     EXPECT_NE(static_cast<void*>(std::make_unique<Other>().get()), static_cast<void*>(freed));
     EXPECT_EQ(std::make_unique<Part>().get(), freed);
+}
+
+TEST(ObjectHeap, AFreedPlaceServesEitherGroupSoThatMakingAndFreeingOverAndOverTakesNoMoreMemory) {
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+    GTEST_SKIP() << "objects come from the general heap, so that the sanitizer sees each one";
+#endif
+    using ObjectHeap::Group;
+    // A size that no object of the engine has.
+    constexpr size_t size = 3504;
+    for (const auto& [made, madeAgain] :
+         {std::pair{Group::busy, Group::busy}, {Group::common, Group::busy}, {Group::busy, Group::common}}) {
+        void* const first = ObjectHeap::Allocate(size, made);
+        ObjectHeap::Free(first, size);
+        void* const second = ObjectHeap::Allocate(size, madeAgain);
+        EXPECT_EQ(second, first);
+        ObjectHeap::Free(second, size);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+# cmake -DLAYER=<folder of src> -DCOMPILER=<C++ compiler> -DSETTINGS=<file> -DSEEN=<headers> -DUNSEEN=<headers>
+#       -DWORK=<folder> -P Layers.cmake
+# Compiles a file that includes one header, in the setting of the layer's target: the include folders and definitions
+# that SETTINGS holds, one flag a line. Each header of SEEN (comma-separated) must compile; each of UNSEEN must fail,
+# and fail because it is not found, which is what an include against the order does.
+file(STRINGS ${SETTINGS} flags)
+string(REPLACE "," ";" seen "${SEEN}")
+string(REPLACE "," ";" unseen "${UNSEEN}")
+file(MAKE_DIRECTORY ${WORK})
+
+function(try_include header result output)
+    string(MAKE_C_IDENTIFIER ${header} name)
+    set(source ${WORK}/${LAYER}_${name}.cpp)
+    file(WRITE ${source} "#include \"${header}\"\n")
+    execute_process(COMMAND ${COMPILER} ${flags} -fsyntax-only ${source} RESULT_VARIABLE code
+                    OUTPUT_VARIABLE text ERROR_VARIABLE text)
+    set(${result} ${code} PARENT_SCOPE)
+    set(${output} "${text}" PARENT_SCOPE)
+endfunction()
+
+set(faults 0)
+foreach(header IN LISTS seen)
+    try_include(${header} code text)
+    if(NOT code EQUAL 0)
+        message(SEND_ERROR "${LAYER} sees ${header}, but it did not compile:\n${text}")
+        math(EXPR faults "${faults} + 1")
+    endif()
+endforeach()
+foreach(header IN LISTS unseen)
+    try_include(${header} code text)
+    string(REPLACE "." "\\." pattern ${header})
+    if(code EQUAL 0)
+        message(SEND_ERROR "${LAYER} may not see ${header}, but it compiled")
+        math(EXPR faults "${faults} + 1")
+    elseif(NOT text MATCHES "'${pattern}' file not found|${pattern}: No such file")
+        message(SEND_ERROR "${LAYER} may not see ${header}, which failed, but not as not found:\n${text}")
+        math(EXPR faults "${faults} + 1")
+    endif()
+endforeach()
+if(faults)
+    message(FATAL_ERROR "${faults} of the includes above went against what ${LAYER} may see.")
+endif()
+list(LENGTH seen seenCount)
+list(LENGTH unseen unseenCount)
+message(STATUS "${LAYER} reaches the ${seenCount} layers it sees and none of the ${unseenCount} others.")
