@@ -514,6 +514,15 @@ private:
         std::string worst;
         for (const Pose& pose : Worst(poses, 3)) worst += "; " + Describe(plan, pose);
         for (const Pose& pose : Worst(hidden, 2)) worst += "; " + Describe(plan, pose);
+        if (options.list) {
+            for (const std::vector<Pose>* some : {&poses, &hidden}) {
+                for (const Pose& pose : *some) {
+                    if (!pose.sight.IsSeen() || pose.sight.isInside)
+                        fmt::print("unseen {},{:.1f},{:.1f},{:.0f},{}: {}\n", plan.map, pose.place.x, pose.place.z,
+                                   pose.heading, NameOf(pose.pitch), Describe(plan, pose));
+                }
+            }
+        }
         std::string counts;
         for (size_t area = 0; area < places.nearWalls.size(); ++area)
             counts += fmt::format("{}{} {}", area ? ", " : "", places.nearWalls[area].size(), plan.areas[area].name);
