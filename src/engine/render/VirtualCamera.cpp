@@ -55,6 +55,7 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
         .Field("holdAside", &VirtualCamera::holdAside)
         .Field("holdAbove", &VirtualCamera::holdAbove)
         .Field("holdBelow", &VirtualCamera::holdBelow)
+        .Field("holdReach", &VirtualCamera::holdReach)
         .Field("damping", &VirtualCamera::damping)
         .Field("snapDistance", &VirtualCamera::snapDistance)
         .Field("collisionRadius", &VirtualCamera::collisionRadius)
@@ -139,8 +140,13 @@ VirtualCamera::Swing VirtualCamera::ChooseSwing(Quat rotation) const {
     const float pitch = PitchOf(rotation);
     Swing best = wantedSwing;
     float bestCost = std::numeric_limits<float>::infinity();
+    std::vector<float> ups;
+    for (float up = -steepestSwing; up <= steepestSwing + 1e-3f; up += pitchStep) ups.push_back(up);
+    // Beyond the steepest swing, looking down from as high as it goes, for where nothing nearer has room; the way there
+    // is dearer than any line that has room.
+    for (float up = steepestSwing + pitchStep; pitch + up <= steepest + 1e-3f; up += pitchStep) ups.push_back(up);
     for (float aside = -widestSwing; aside <= widestSwing + 1e-3f; aside += yawStep) {
-        for (float up = -steepestSwing; up <= steepestSwing + 1e-3f; up += pitchStep) {
+        for (const float up : ups) {
             if (std::abs(pitch + up) > steepest) continue;
             const Swing swing(aside, up);
             const bool isCurrent = Length(swing - wantedSwing) < 1e-3f;
@@ -150,6 +156,7 @@ VirtualCamera::Swing VirtualCamera::ChooseSwing(Quat rotation) const {
             float cost =
                 std::abs(aside) * costAside + std::abs(up) * costUpOrDown + Length(swing - this->swing) * costOfTheWay;
             if (!hasRoom) cost += 10 + (enough - free) * 5;
+            if (up > steepestSwing + 1e-3f) cost += 5;
             if (isCurrent) cost -= loyalty;
             if (aside * wantedSwing.x < 0) cost += loyalty;
             if (cost < bestCost) {
@@ -167,10 +174,15 @@ Quat VirtualCamera::Hold(Quat view, Vec3 position) const {
     // By the compass and by height, which stay true however steeply the view looks down.
     const Vec3 ahead = view * Axis::forward;
     float yaw = Degrees(std::atan2(ahead.x, ahead.z)), down = PitchOf(view);
-    const float subjectYaw = Degrees(std::atan2(toSubject.x, toSubject.z)),
-                subjectDown = PitchOf(LookRotation(toSubject));
+    const float subjectYaw = Degrees(std::atan2(toSubject.x, toSubject.z));
     if (holdAside > 0) yaw = subjectYaw - Clamp(DeltaAngle(yaw, subjectYaw), -holdAside, holdAside);
-    if (holdAbove > 0 || holdBelow > 0) down = subjectDown + Clamp(down - subjectDown, -holdBelow, holdAbove);
+    if (holdAbove > 0 || holdBelow > 0) {
+        // The lowest and the highest of what it holds bound the view, or their middle where the camera is too near for
+        // both.
+        const float lowest = PitchOf(LookRotation(toSubject - Axis::up * holdReach)) - holdBelow,
+                    highest = PitchOf(LookRotation(toSubject + Axis::up * holdReach)) + holdAbove;
+        down = lowest <= highest ? Clamp(down, lowest, highest) : (lowest + highest) / 2;
+    }
     // Short of looking straight up or down.
     return FromEuler({Clamp(down, -steepest - 10, steepest + 10), yaw, 0});
 }
