@@ -83,8 +83,10 @@ private:
     Line Boom(Quat rotation, Swing swing, Vec3 from) const;
     /// Metres from what it follows to where the camera can go on that swing.
     float Room(Quat rotation, Swing swing) const;
-    /// The swing nearest to none that leaves the boom `shortestBoom` long, or the longest one.
-    Swing ChooseSwing(Quat rotation) const;
+    /// The swing nearest to none that leaves the boom `shortestBoom` long, or the longest one, unless the way there
+    /// goes through a wall from a swing that has room.
+    Swing ChooseSwing(Quat rotation, bool isCut) const;
+    Swing BestSwing(Quat rotation, float enough) const;
     /// `view` turned as little as holds the followed object within the hold from `position`.
     Quat Hold(Quat view, Vec3 position) const;
     Vec3 KeepOut(Vec3 from, Vec3 to) const { return Lerp(from, to, FreeShare(from, to, collideWith)); }
