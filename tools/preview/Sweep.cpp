@@ -243,15 +243,19 @@ Places FindPlaces(const Plan& plan) {
     for (const Area& area : plan.areas) {
         auto& nearWalls = places.nearWalls.emplace_back();
         auto& alongWalls = places.alongWalls.emplace_back();
+        const Vec2 middle = (area.min + area.max) / 2.0f;
+        const std::optional<Vec3> start = NavMesh::SamplePosition({middle.x, area.floor, middle.y}, 3);
         for (float x = area.min.x - around; x <= area.max.x + around; x += spacing) {
             for (float z = area.min.y - around; z <= area.max.y + around; z += spacing) {
                 const std::pair<int, int> cell{int(std::lround(x / spacing)), int(std::lround(z / spacing))};
                 const std::optional<float> floor = FloorAt({x, z}, area.floor);
                 if (taken.contains(cell) || !floor || std::abs(*floor - area.floor) > 1) continue;
                 const Vec3 feet(x, *floor, z);
-                // Where a path can lead, and not on top of a box.
+                // Where a path can lead from the middle of the area, and not on top of a box.
                 const std::optional<Vec3> onMesh = NavMesh::SamplePosition(feet, 0.8f);
                 if (!onMesh || std::abs(onMesh->y - feet.y) > 0.4f || !HasRoom(feet)) continue;
+                NavMeshPath path;
+                if (start && (!NavMesh::CalculatePath(*start, *onMesh, path) || !path.isComplete)) continue;
                 const std::optional<Vec3> along = WallNear(feet);
                 if (!along) continue;
                 taken.insert(cell);
