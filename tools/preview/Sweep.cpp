@@ -243,15 +243,19 @@ Places FindPlaces(const Plan& plan) {
     for (const Area& area : plan.areas) {
         auto& nearWalls = places.nearWalls.emplace_back();
         auto& alongWalls = places.alongWalls.emplace_back();
+        const Vec2 middle = (area.min + area.max) / 2.0f;
+        const std::optional<Vec3> start = NavMesh::SamplePosition({middle.x, area.floor, middle.y}, 3);
         for (float x = area.min.x - around; x <= area.max.x + around; x += spacing) {
             for (float z = area.min.y - around; z <= area.max.y + around; z += spacing) {
                 const std::pair<int, int> cell{int(std::lround(x / spacing)), int(std::lround(z / spacing))};
                 const std::optional<float> floor = FloorAt({x, z}, area.floor);
                 if (taken.contains(cell) || !floor || std::abs(*floor - area.floor) > 1) continue;
                 const Vec3 feet(x, *floor, z);
-                // Where a path can lead, and not on top of a box.
+                // Where a path can lead from the middle of the area, and not on top of a box.
                 const std::optional<Vec3> onMesh = NavMesh::SamplePosition(feet, 0.8f);
                 if (!onMesh || std::abs(onMesh->y - feet.y) > 0.4f || !HasRoom(feet)) continue;
+                NavMeshPath path;
+                if (start && (!NavMesh::CalculatePath(*start, *onMesh, path) || !path.isComplete)) continue;
                 const std::optional<Vec3> along = WallNear(feet);
                 if (!along) continue;
                 taken.insert(cell);
@@ -514,6 +518,15 @@ private:
         std::string worst;
         for (const Pose& pose : Worst(poses, 3)) worst += "; " + Describe(plan, pose);
         for (const Pose& pose : Worst(hidden, 2)) worst += "; " + Describe(plan, pose);
+        if (options.list) {
+            for (const std::vector<Pose>* some : {&poses, &hidden}) {
+                for (const Pose& pose : *some) {
+                    if (!pose.sight.IsSeen() || pose.sight.isInside)
+                        fmt::print("unseen {},{:.1f},{:.1f},{:.0f},{}: {}\n", plan.map, pose.place.x, pose.place.z,
+                                   pose.heading, NameOf(pose.pitch), Describe(plan, pose));
+                }
+            }
+        }
         std::string counts;
         for (size_t area = 0; area < places.nearWalls.size(); ++area)
             counts += fmt::format("{}{} {}", area ? ", " : "", places.nearWalls[area].size(), plan.areas[area].name);

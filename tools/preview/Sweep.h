@@ -19,6 +19,8 @@ struct SweepOptions {
     /// In place of the sweep, these poses alone, each "map,x,z,heading,pitch" with a pitch of level, raised or
     /// lowered, drawn into `shots`.
     std::vector<std::string> poses;
+    /// Names every pose in which the hero is not seen, one a line, before the line of each map.
+    bool list = false;
 };
 
 /// Plays each map's first level with the shipped hero and camera, puts the hero everywhere near a wall, looks for him

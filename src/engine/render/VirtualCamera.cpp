@@ -24,6 +24,8 @@ constexpr float loyalty = 0.15f;
 constexpr float clearance = 0.45f, crampedShare = 0.6f;
 /// What a degree of the way from the swing that the camera is on costs.
 constexpr float costOfTheWay = 1 / 120.0f;
+/// Degrees between the lines on the way to another swing that are tried for room.
+constexpr float wayStep = 10;
 /// Metres by which another swing must beat the one it is on to count as having room.
 constexpr float roomToSpare = 0.3f;
 
@@ -55,6 +57,7 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
         .Field("holdAside", &VirtualCamera::holdAside)
         .Field("holdAbove", &VirtualCamera::holdAbove)
         .Field("holdBelow", &VirtualCamera::holdBelow)
+        .Field("holdReach", &VirtualCamera::holdReach)
         .Field("damping", &VirtualCamera::damping)
         .Field("snapDistance", &VirtualCamera::snapDistance)
         .Field("collisionRadius", &VirtualCamera::collisionRadius)
@@ -85,7 +88,7 @@ Viewpoint VirtualCamera::Advance(float deltaTime) {
     laggingPivot = Lerp(laggingPivot, pivot, CatchUp(damping, deltaTime));
 
     const Quat turned = follow->Rotation() * AngleAxis(tilt, Axis::right);
-    wantedSwing = ChooseSwing(turned);
+    wantedSwing = ChooseSwing(turned, isCut);
     Swing step = wantedSwing - swing;
     const float most = swingSpeed * deltaTime;
     if (!isCut && swingSpeed > 0 && Length(step) > most) step *= most / Length(step);
@@ -130,26 +133,43 @@ float VirtualCamera::Room(Quat rotation, Swing swing) const {
     return Length(end) * (isCramped ? crampedShare : 1) * (isBehind ? crampedShare * crampedShare : 1);
 }
 
-VirtualCamera::Swing VirtualCamera::ChooseSwing(Quat rotation) const {
+VirtualCamera::Swing VirtualCamera::ChooseSwing(Quat rotation, bool isCut) const {
     if (shortestBoom <= 0) return Swing(0);
     const auto room = [&](Swing swing) { return Room(rotation, swing); };
     const float enough = std::min(shortestBoom, Length(shoulder - Axis::forward * distance));
-    if (room(Swing(0)) >= enough - 1e-3f) return Swing(0);
+    const Swing best = room(Swing(0)) >= enough - 1e-3f ? Swing(0) : BestSwing(rotation, enough);
+    // While the line that it is on has room, it does not swing through a wall for a better one, which would pull it in
+    // against him on the way; a cut goes straight there.
+    const float way = Length(best - swing);
+    if (isCut || way < 1e-3f || room(swing) < enough - 1e-3f) return best;
+    const int steps = int(std::ceil(way / wayStep));
+    for (int step = 1; step < steps; ++step) {
+        if (room(Lerp(swing, best, float(step) / float(steps))) < enough) return swing;
+    }
+    return best;
+}
 
+VirtualCamera::Swing VirtualCamera::BestSwing(Quat rotation, float enough) const {
     const float pitch = PitchOf(rotation);
     Swing best = wantedSwing;
     float bestCost = std::numeric_limits<float>::infinity();
+    std::vector<float> ups;
+    for (float up = -steepestSwing; up <= steepestSwing + 1e-3f; up += pitchStep) ups.push_back(up);
+    // Beyond the steepest swing, looking down from as high as it goes, for where nothing nearer has room; the way there
+    // is dearer than any line that has room.
+    for (float up = steepestSwing + pitchStep; pitch + up <= steepest + 1e-3f; up += pitchStep) ups.push_back(up);
     for (float aside = -widestSwing; aside <= widestSwing + 1e-3f; aside += yawStep) {
-        for (float up = -steepestSwing; up <= steepestSwing + 1e-3f; up += pitchStep) {
+        for (const float up : ups) {
             if (std::abs(pitch + up) > steepest) continue;
             const Swing swing(aside, up);
             const bool isCurrent = Length(swing - wantedSwing) < 1e-3f;
-            const float free = room(swing);
+            const float free = Room(rotation, swing);
             const bool hasRoom = free >= enough + (isCurrent ? -1e-3f : roomToSpare);
             // The way there counts too, since the camera swings through whatever lies between.
             float cost =
                 std::abs(aside) * costAside + std::abs(up) * costUpOrDown + Length(swing - this->swing) * costOfTheWay;
             if (!hasRoom) cost += 10 + (enough - free) * 5;
+            if (up > steepestSwing + 1e-3f) cost += 5;
             if (isCurrent) cost -= loyalty;
             if (aside * wantedSwing.x < 0) cost += loyalty;
             if (cost < bestCost) {
@@ -167,10 +187,15 @@ Quat VirtualCamera::Hold(Quat view, Vec3 position) const {
     // By the compass and by height, which stay true however steeply the view looks down.
     const Vec3 ahead = view * Axis::forward;
     float yaw = Degrees(std::atan2(ahead.x, ahead.z)), down = PitchOf(view);
-    const float subjectYaw = Degrees(std::atan2(toSubject.x, toSubject.z)),
-                subjectDown = PitchOf(LookRotation(toSubject));
+    const float subjectYaw = Degrees(std::atan2(toSubject.x, toSubject.z));
     if (holdAside > 0) yaw = subjectYaw - Clamp(DeltaAngle(yaw, subjectYaw), -holdAside, holdAside);
-    if (holdAbove > 0 || holdBelow > 0) down = subjectDown + Clamp(down - subjectDown, -holdBelow, holdAbove);
+    if (holdAbove > 0 || holdBelow > 0) {
+        // The lowest and the highest of what it holds bound the view, or their middle where the camera is too near for
+        // both.
+        const float lowest = PitchOf(LookRotation(toSubject - Axis::up * holdReach)) - holdBelow,
+                    highest = PitchOf(LookRotation(toSubject + Axis::up * holdReach)) + holdAbove;
+        down = lowest <= highest ? Clamp(down, lowest, highest) : (lowest + highest) / 2;
+    }
     // Short of looking straight up or down.
     return FromEuler({Clamp(down, -steepest - 10, steepest + 10), yaw, 0});
 }

@@ -41,7 +41,8 @@ public:
     float tilt = 0;
     /// Where walls leave the boom shorter than this many metres, the camera swings round what it follows, aside, up
     /// or down, to the nearest line that has room: up to `widestSwing` degrees aside and `steepestSwing` up or down.
-    /// So with a figure's back to a wall it looks from along the wall, and under a roof from lower down.
+    /// So with a figure's back to a wall it looks from along the wall, and under a roof from lower down. Where no such
+    /// line has room, as in a cramped corner, it looks down from higher, up to straight over the followed object.
     float shortestBoom = 0;
     float widestSwing = 120;
     float steepestSwing = 45;
@@ -53,6 +54,9 @@ public:
     float holdAside = 0;
     float holdAbove = 0;
     float holdBelow = 0;
+    /// Metres above and below what it follows that the hold keeps within it as well, as a figure's head and chest,
+    /// which a near camera would otherwise leave out.
+    float holdReach = 0;
     /// Seconds in which the lag behind the followed object shrinks to about a third.
     float damping = 0.1f;
     /// A target that moves further than this many metres in one frame was put there, and is not trailed.
@@ -79,8 +83,10 @@ private:
     Line Boom(Quat rotation, Swing swing, Vec3 from) const;
     /// Metres from what it follows to where the camera can go on that swing.
     float Room(Quat rotation, Swing swing) const;
-    /// The swing nearest to none that leaves the boom `shortestBoom` long, or the longest one.
-    Swing ChooseSwing(Quat rotation) const;
+    /// The swing nearest to none that leaves the boom `shortestBoom` long, or the longest one, unless the way there
+    /// goes through a wall from a swing that has room.
+    Swing ChooseSwing(Quat rotation, bool isCut) const;
+    Swing BestSwing(Quat rotation, float enough) const;
     /// `view` turned as little as holds the followed object within the hold from `position`.
     Quat Hold(Quat view, Vec3 position) const;
     Vec3 KeepOut(Vec3 from, Vec3 to) const { return Lerp(from, to, FreeShare(from, to, collideWith)); }

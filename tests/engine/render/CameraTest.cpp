@@ -136,6 +136,29 @@ TEST_F(Swinging, RoundTheirTargetToWhereThereIsRoomAndHoldItInView) {
     }
 }
 
+// In a nook walled behind and on both sides, where no line within the usual swing has room, the camera looks from
+// wherever it has, in front of its target if it must, and still holds both its head and its chest in the picture.
+TEST_F(Swinging, OutOfANookThatLeavesNoRoomNearBehind) {
+    app.Spawn(R"({"position": [-1, 0, 0], "BoxCollider": {"size": [1, 6, 20]}})");
+    VirtualCamera& virtualCamera = target.Require<VirtualCamera>();
+    virtualCamera.widestSwing = 180;
+    virtualCamera.holdReach = 0.25f;
+    std::array<Ref<Collider>, 1> touched;
+    for (const float pitch : {-30.0f, 0.0f, 40.0f}) {
+        for (const int yaw : {0, 45, 90, 270}) {
+            target.SetRotation(AngleAxis(float(yaw), Axis::up) * AngleAxis(pitch, Axis::right));
+            virtualCamera.Snap();
+            app.Run(1);
+            const Vec3 position = camera.Owner().Position();
+            const std::string at = fmt::format("yaw {} pitch {}", yaw, pitch);
+            EXPECT_EQ(Physics::OverlapSphere(position, 0.24f, touched, LayerMask::Everything()), 0) << at;
+            EXPECT_GT(Length(position), 2 - 0.01f) << at;
+            EXPECT_TRUE(IsInView(Vec3(0, 0.25f, 0))) << at << ", head";
+            EXPECT_TRUE(IsInView(Vec3(0, -0.25f, 0))) << at << ", chest";
+        }
+    }
+}
+
 // Turned steadily along the wall and round, the view never turns faster than `swingSpeed` beyond its target's turn,
 // and away from the walls it looks just where its target looks.
 TEST_F(Swinging, NoFasterThanTheirSwingSpeed) {
