@@ -104,6 +104,8 @@ struct Sight {
     bool isHeadIn = false, isChestIn = false;
     /// The camera stands inside something solid.
     bool isInside = false;
+    /// Metres from the camera to his head.
+    float cameraDistance = 0;
 
     bool IsSeen() const { return isHeadIn && isChestIn && shown >= 0.5f; }
     /// Lower is worse.
@@ -118,7 +120,23 @@ struct Pose {
     /// For the figures in front of him: which, and how far in front.
     std::string figure;
     float figureDistance = 0;
+    /// For a moment of a walk: seconds into it, from where and which way the view turned, and what the player saw.
+    float walkSeconds = -1;
+    Vec3 walkStart{0};
+    bool walkTurnsRight = false;
+    std::shared_ptr<Image> picture;
     Sight sight;
+};
+
+/// What the walks along the walls found on a map.
+struct Walks {
+    float swing = 0;
+    int count = 0;
+    /// Moments looked at, a tenth of a second apart, and those in which he was not seen.
+    int moments = 0;
+    std::vector<Pose> unseen;
+    /// Keeps every moment in `unseen`, seen or not, each with its picture.
+    bool keepsAll = false;
 };
 
 LayerMask Solid() {
@@ -277,10 +295,10 @@ public:
     explicit Sweeper(const SweepOptions& options) : options(options), game(options.framesPerSecond) {}
 
     void Run() {
-        if (!options.poses.empty()) return ShowPoses();
+        if (!options.poses.empty() || !options.walks.empty()) return ShowPoses();
         const auto start = std::chrono::steady_clock::now();
         std::vector<Pose> worstOfAll;
-        int poses = 0, seen = 0, inside = 0, hiddenPoses = 0, hiddenSeen = 0;
+        int poses = 0, seen = 0, inside = 0, hiddenPoses = 0, hiddenSeen = 0, walkMoments = 0, walkSeen = 0;
         float swing = 0;
         for (const Plan& plan : Plans()) {
             if (!options.maps.empty() && std::ranges::count(options.maps, plan.map) == 0) continue;
@@ -302,14 +320,16 @@ public:
                     }
                 }
             }
-            float mapSwing = 0;
+            Walks walks;
             index = 0;
             for (size_t area = 0; area < places.nearWalls.size(); ++area) {
                 const auto& spots = places.nearWalls[area];
                 // One walk in each few metres of wall, from every fourth place, each way round.
                 for (size_t spot = 0; spot < spots.size(); spot += 4) {
                     if (index++ % options.every != 0) continue;
-                    mapSwing = std::max(mapSwing, Walk(spots[spot], places.alongWalls[area][spot], index % 2 ? 1 : -1));
+                    // Each way round in turn, however many are left out.
+                    const float turnWay = walks.count++ % 2 ? 1 : -1;
+                    Walk(int(area), spots[spot], places.alongWalls[area][spot], turnWay, walks);
                 }
             }
             std::vector<Pose> hidden;
@@ -329,16 +349,18 @@ public:
                     }
                 }
             }
-            Report(plan, places, mapPoses, hidden, mapSwing);
+            Report(plan, places, mapPoses, hidden, walks);
 
             poses += int(mapPoses.size());
             seen += int(std::ranges::count_if(mapPoses, [](const Pose& pose) { return pose.sight.IsSeen(); }));
             inside += int(std::ranges::count_if(mapPoses, [](const Pose& pose) { return pose.sight.isInside; }));
             hiddenPoses += int(hidden.size());
             hiddenSeen += int(std::ranges::count_if(hidden, [](const Pose& pose) { return pose.sight.IsSeen(); }));
-            swing = std::max(swing, mapSwing);
+            swing = std::max(swing, walks.swing);
+            walkMoments += walks.moments;
+            walkSeen += walks.moments - int(walks.unseen.size());
             for (Pose& pose : mapPoses) worstOfAll.push_back(pose);
-            if (!options.shots.empty()) TakeShots(plan, mapPoses, hidden);
+            if (!options.shots.empty()) TakeShots(plan, mapPoses, hidden, walks);
             for (auto& [kind, figure] : figures) figure->Owner().Destroy();
             figures.clear();
         }
@@ -350,6 +372,8 @@ public:
         result["hidden_poses"] = hiddenPoses;
         result["hidden_seen"] = hiddenSeen;
         result["camera_inside"] = inside;
+        result["walk_moments"] = walkMoments;
+        result["walk_seen"] = walkSeen;
         result["seconds"] = std::round(seconds);
         fmt::print("{}\n", result.ToText());
     }
@@ -391,6 +415,7 @@ private:
             return !Ui::IsCovered({(ndc.x + 1) / 2 * float(size.x), (1 - ndc.y) / 2 * float(size.y)});
         };
         sight.isHeadIn = isIn(HumanBone::Head);
+        sight.cameraDistance = Distance(view.position, animator.BonePosition(HumanBone::Head).value_or(view.position));
         sight.isChestIn = isIn(HumanBone::Chest);
 
         const std::vector<Ref<ModelRenderer>> own = HeroRenderers();
@@ -460,9 +485,9 @@ private:
         return sight;
     }
 
-    /// Walks him along the wall while the player turns the view right round, and gives the largest turn that the
-    /// view made in a tenth of a second beyond his.
-    float Walk(Vec3 from, Vec3 along, float turnWay) {
+    /// Walks him along the wall while the player turns the view right round. Keeps the largest turn that the view made
+    /// in a tenth of a second beyond his, and looks for him in the picture every tenth of a second.
+    void Walk(int area, Vec3 from, Vec3 along, float turnWay, Walks& walks) {
         hero->ResetPositionAndRotation(from, LookRotation(along));
         if (const Ref<VirtualCamera> live = VirtualCamera::Live()) live->Snap();
         Input::Set("<Mouse>/delta", {0.01f, 0});
@@ -470,11 +495,11 @@ private:
         game.Run(1);
 
         const Ref<SceneObject> rig = Camera::Main()->Followed();
-        if (!rig) return 0;
+        if (!rig) return;
         const double seconds = 1.0 / options.framesPerSecond;
         const int window = std::max(int(std::lround(swingWindow / seconds)), 1);
         std::vector<Quat> relative;
-        float turned = 0, largest = 0, lastYaw = YawOf(rig->Rotation());
+        float turned = 0, lastYaw = YawOf(rig->Rotation());
         const float pixelsPerDegree = 1 / 0.15f;
         for (int frame = 0; turned < 360 && frame < int(8 / seconds); ++frame) {
             // The stick points along the wall, whichever way the view has turned.
@@ -487,21 +512,49 @@ private:
             lastYaw = yaw;
             relative.push_back(Inverse(rig->Rotation()) * Camera::Main()->CurrentView().rotation);
             if (relative.size() > size_t(window))
-                largest = std::max(largest, Angle(relative[relative.size() - 1 - window], relative.back()));
+                walks.swing = std::max(walks.swing, Angle(relative[relative.size() - 1 - window], relative.back()));
+            if (frame % window != window - 1) continue;
+            ++walks.moments;
+            Pose moment{area, hero->Owner().Position(), yaw, Pitch::Level};
+            moment.walkSeconds = float((frame + 1) * seconds);
+            moment.walkStart = from;
+            moment.walkTurnsRight = turnWay > 0;
+            moment.sight = Look();
+            if (walks.keepsAll) {
+                moment.picture = std::make_shared<Image>(screen.Capture());
+            } else if (moment.sight.IsSeen()) {
+                continue;
+            } else if (!options.shots.empty()) {
+                KeepPicture(moment, walks.unseen);
+            }
+            walks.unseen.push_back(std::move(moment));
         }
         Input::Set("<Gamepad>/leftStick", {0, 0});
         Input::Set("<Mouse>/delta", {0, 0});
         game.Frame();
-        return largest;
+    }
+
+    /// Draws the moment as the player sees it, and keeps no more pictures than the worst moments need.
+    void KeepPicture(Pose& moment, std::vector<Pose>& unseen) {
+        moment.picture = std::make_shared<Image>(screen.Capture());
+        std::vector<Pose*> drawn{&moment};
+        for (Pose& other : unseen) {
+            if (other.picture) drawn.push_back(&other);
+        }
+        if (drawn.size() <= size_t(std::max(options.worst, 0))) return;
+        (*std::ranges::max_element(drawn, {}, [](const Pose* pose) { return pose->sight.Score(); }))->picture.reset();
     }
 
     std::string Describe(const Plan& plan, const Pose& pose) const {
         std::string text = fmt::format("{} ({:.1f}, {:.1f}) {:.0f}° {}", plan.areas[size_t(pose.area)].name,
                                        pose.place.x, pose.place.z, pose.heading, NameOf(pose.pitch));
         if (!pose.figure.empty()) text += fmt::format(" behind a {} at {:.0f} m", pose.figure, pose.figureDistance);
-        return text + fmt::format(" shows {:.0f}%{}{}{}", pose.sight.shown * 100,
+        if (pose.walkSeconds >= 0)
+            text += fmt::format(" {:.1f} s into a walk from {},{:.1f},{:.1f},{}", pose.walkSeconds, plan.map,
+                                pose.walkStart.x, pose.walkStart.z, pose.walkTurnsRight ? "right" : "left");
+        return text + fmt::format(" shows {:.0f}%{}{}{}, from {:.1f} m", pose.sight.shown * 100,
                                   pose.sight.isHeadIn ? "" : ", no head", pose.sight.isChestIn ? "" : ", no chest",
-                                  pose.sight.isInside ? ", in a wall" : "");
+                                  pose.sight.isInside ? ", in a wall" : "", pose.sight.cameraDistance);
     }
 
     static std::vector<Pose> Worst(std::vector<Pose> poses, int count) {
@@ -512,14 +565,15 @@ private:
     }
 
     void Report(const Plan& plan, const Places& places, const std::vector<Pose>& poses, const std::vector<Pose>& hidden,
-                float swing) const {
+                const Walks& walks) const {
         const auto seen = std::ranges::count_if(poses, [](const Pose& pose) { return pose.sight.IsSeen(); });
         const auto hiddenSeen = std::ranges::count_if(hidden, [](const Pose& pose) { return pose.sight.IsSeen(); });
         std::string worst;
         for (const Pose& pose : Worst(poses, 3)) worst += "; " + Describe(plan, pose);
         for (const Pose& pose : Worst(hidden, 2)) worst += "; " + Describe(plan, pose);
+        for (const Pose& pose : Worst(walks.unseen, 2)) worst += "; " + Describe(plan, pose);
         if (options.list) {
-            for (const std::vector<Pose>* some : {&poses, &hidden}) {
+            for (const std::vector<Pose>* some : {&poses, &hidden, &walks.unseen}) {
                 for (const Pose& pose : *some) {
                     if (!pose.sight.IsSeen() || pose.sight.isInside)
                         fmt::print("unseen {},{:.1f},{:.1f},{:.0f},{}: {}\n", plan.map, pose.place.x, pose.place.z,
@@ -530,45 +584,69 @@ private:
         std::string counts;
         for (size_t area = 0; area < places.nearWalls.size(); ++area)
             counts += fmt::format("{}{} {}", area ? ", " : "", places.nearWalls[area].size(), plan.areas[area].name);
-        fmt::print("{} ({} places near walls): {} of {} poses seen, {} of {} behind a figure, swing {:.1f}°{}\n",
-                   plan.map, counts, seen, poses.size(), hiddenSeen, hidden.size(), swing,
-                   worst.empty() ? "" : "; worst" + worst.substr(1));
+        fmt::print(
+            "{} ({} places near walls): {} of {} poses seen, {} of {} behind a figure, swing {:.1f}°, {} of {} "
+            "moments of the walks seen{}\n",
+            plan.map, counts, seen, poses.size(), hiddenSeen, hidden.size(), walks.swing,
+            walks.moments - walks.unseen.size(), walks.moments, worst.empty() ? "" : "; worst" + worst.substr(1));
         std::fflush(stdout);
     }
 
-    /// Draws the poses that were asked for, each as "map,x,z,heading,pitch", and says what they show.
+    /// Draws the poses that were asked for, each as "map,x,z,heading,pitch", and the walks, each as "map,x,z,way",
+    /// a picture every tenth of a second; and says what they show.
     void ShowPoses() {
-        std::filesystem::create_directories(options.shots.empty() ? "." : options.shots);
+        const std::filesystem::path folder = options.shots.empty() ? "." : options.shots;
+        std::filesystem::create_directories(folder);
         for (const std::string& text : options.poses) {
             const std::vector<std::string_view> parts = Split(text, ',');
-            const auto plan = std::ranges::find(Plans(), parts.empty() ? "" : parts[0], &Plan::map);
-            if (parts.size() != 5 || plan == Plans().end())
-                throw EngineError("\"{}\" is no map,x,z,heading,pitch", text);
-            std::vector<float> numbers;
-            for (size_t part = 1; part < 4; ++part) numbers.push_back(ParseNumbers(std::string(parts[part]), 1)[0]);
+            if (parts.size() != 5) throw EngineError("\"{}\" is no map,x,z,heading,pitch", text);
             Pose pose;
+            const Plan& plan = PlaceOf(parts, pose);
             pose.pitch = parts[4] == "raised" ? Pitch::Raised : parts[4] == "lowered" ? Pitch::Lowered : Pitch::Level;
-            pose.heading = numbers[2];
-            const auto area = std::ranges::min_element(plan->areas, {}, [&](const Area& area) {
-                const Vec2 spot(numbers[0], numbers[1]);
-                return glm::length(glm::clamp(spot, area.min, area.max) - spot);
-            });
-            pose.area = int(area - plan->areas.begin());
-            if (!hero || shownMap != plan->map) hero = &game.Play(plan->level);
-            shownMap = plan->map;
-            const Vec2 spot(numbers[0], numbers[1]);
-            pose.place = Vec3(spot.x, FloorAt(spot, area->floor).value_or(area->floor), spot.y);
+            pose.heading = ParseNumbers(std::string(parts[3]), 1)[0];
             Settle(pose);
             pose.sight = Look();
-            fmt::print("{}\n", Describe(*plan, pose));
-            const std::string name = fmt::format("{}-{:.1f}-{:.1f}-{:.0f}-{}", plan->map, pose.place.x, pose.place.z,
+            fmt::print("{}\n", Describe(plan, pose));
+            const std::string name = fmt::format("{}-{:.1f}-{:.1f}-{:.0f}-{}", plan.map, pose.place.x, pose.place.z,
                                                  pose.heading, NameOf(pose.pitch));
-            screen.Capture().SavePng((options.shots.empty() ? "." : options.shots) / (name + ".png"));
+            screen.Capture().SavePng(folder / (name + ".png"));
+        }
+        for (const std::string& text : options.walks) {
+            const std::vector<std::string_view> parts = Split(text, ',');
+            if (parts.size() != 4 || (parts[3] != "left" && parts[3] != "right"))
+                throw EngineError("\"{}\" is no map,x,z,left or map,x,z,right", text);
+            Pose start;
+            const Plan& plan = PlaceOf(parts, start);
+            Walks walks{.keepsAll = true};
+            Walk(start.area, start.place, WallNear(start.place).value_or(Axis::right), parts[3] == "right" ? 1 : -1,
+                 walks);
+            int rank = 0;
+            for (const Pose& moment : walks.unseen) {
+                fmt::print("{}{}\n", Describe(plan, moment), moment.sight.IsSeen() ? "" : ": not seen");
+                moment.picture->SavePng(folder / fmt::format("{}-walk-{:.1f}-{:.1f}-{}-{:02}.png", plan.map,
+                                                             start.place.x, start.place.z, parts[3], ++rank));
+            }
         }
     }
 
+    /// The map and the place on it that a pose asked for names, "map,x,z,...", with the hero put on it.
+    const Plan& PlaceOf(const std::vector<std::string_view>& parts, Pose& pose) {
+        const auto plan = std::ranges::find(Plans(), parts[0], &Plan::map);
+        if (plan == Plans().end()) throw EngineError("there is no map {} to sweep", parts[0]);
+        const Vec2 spot(ParseNumbers(std::string(parts[1]), 1)[0], ParseNumbers(std::string(parts[2]), 1)[0]);
+        const auto area = std::ranges::min_element(plan->areas, {}, [&](const Area& area) {
+            return glm::length(glm::clamp(spot, area.min, area.max) - spot);
+        });
+        pose.area = int(area - plan->areas.begin());
+        if (!hero || shownMap != plan->map) hero = &game.Play(plan->level);
+        shownMap = plan->map;
+        pose.place = Vec3(spot.x, FloorAt(spot, area->floor).value_or(area->floor), spot.y);
+        return *plan;
+    }
+
     /// Sets the worst poses up again and draws them as the player sees them.
-    void TakeShots(const Plan& plan, const std::vector<Pose>& poses, const std::vector<Pose>& hidden) {
+    void TakeShots(const Plan& plan, const std::vector<Pose>& poses, const std::vector<Pose>& hidden,
+                   const Walks& walks) {
         std::filesystem::create_directories(options.shots);
         int rank = 0;
         for (const Pose& pose : Worst(poses, options.worst)) {
@@ -591,6 +669,14 @@ private:
                                                  pose.figureDistance, pose.heading);
             screen.Capture().SavePng(options.shots / (name + ".png"));
             figure.Owner().SetActive(false);
+        }
+        rank = 0;
+        for (const Pose& pose : Worst(walks.unseen, options.worst)) {
+            if (!pose.picture) continue;
+            const std::string name =
+                fmt::format("{}-walk-{:02}-{}-{:.1f}-{:.1f}-{:.0f}", plan.map, ++rank,
+                            plan.areas[size_t(pose.area)].name, pose.place.x, pose.place.z, pose.heading);
+            pose.picture->SavePng(options.shots / (name + ".png"));
         }
     }
 

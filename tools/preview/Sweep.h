@@ -19,6 +19,9 @@ struct SweepOptions {
     /// In place of the sweep, these poses alone, each "map,x,z,heading,pitch" with a pitch of level, raised or
     /// lowered, drawn into `shots`.
     std::vector<std::string> poses;
+    /// In place of the sweep, walks from these places, each "map,x,z,way" with a way of left or right for the turn
+    /// of the view, drawn into `shots` every tenth of a second.
+    std::vector<std::string> walks;
     /// Names every pose in which the hero is not seen, one a line, before the line of each map.
     bool list = false;
 };

@@ -106,6 +106,8 @@ int main(int argc, char** argv) {
     command.add_option("--maps", sweep.maps, "Sweep only these maps")->delimiter(',');
     command.add_option("--pose", sweep.poses, "Draw only this pose of the sweep: map,x,z,heading,pitch")
         ->allow_extra_args(false);
+    command.add_option("--walk", sweep.walks, "Draw only this walk of the sweep: map,x,z,left or map,x,z,right")
+        ->allow_extra_args(false);
     command.add_flag("--list", sweep.list, "Name every pose of the sweep in which the hero is not seen");
     command.add_option("--fps", sweep.framesPerSecond, "Of the sweep's frames")->capture_default_str();
     command.add_option("--data-dir", options.host.dataFolder, "Where the sweep's game keeps its saves");

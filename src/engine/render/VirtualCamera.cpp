@@ -24,14 +24,22 @@ constexpr float loyalty = 0.15f;
 constexpr float clearance = 0.45f, crampedShare = 0.6f;
 /// What a degree of the way from the swing that the camera is on costs.
 constexpr float costOfTheWay = 1 / 120.0f;
-/// Degrees between the lines on the way to another swing that are tried for room.
+/// Degrees between the lines on the way back to none that are tried for room.
 constexpr float wayStep = 10;
 /// Metres by which another swing must beat the one it is on to count as having room.
 constexpr float roomToSpare = 0.3f;
+/// What passing a line with less room than the one that it is on costs, on the way to another swing.
+constexpr float throughWall = 5;
 
 /// Degrees below level, up to 90.
 float PitchOf(Quat rotation) {
     return Degrees(std::asin(Clamp(-(rotation * Axis::forward).y, -1.0f, 1.0f)));
+}
+
+/// Degrees by the compass.
+float YawOf(Quat rotation) {
+    const Vec3 ahead = rotation * Axis::forward;
+    return Degrees(std::atan2(ahead.x, ahead.z));
 }
 
 Quat RotateTowards(Quat from, Quat to, float degrees) {
@@ -88,11 +96,12 @@ Viewpoint VirtualCamera::Advance(float deltaTime) {
     laggingPivot = Lerp(laggingPivot, pivot, CatchUp(damping, deltaTime));
 
     const Quat turned = follow->Rotation() * AngleAxis(tilt, Axis::right);
-    wantedSwing = ChooseSwing(turned, isCut);
-    Swing step = wantedSwing - swing;
+    const Course course = ChooseSwing(turned, isCut);
+    wantedSwing = course.goal;
+    Swing step = Between(swing, course.toward);
     const float most = swingSpeed * deltaTime;
     if (!isCut && swingSpeed > 0 && Length(step) > most) step *= most / Length(step);
-    swing += step;
+    swing = Between(Swing(0), swing + step);
 
     // In at once, and back out gently; the shoulder gives way first, or walking along a wall would pull the whole boom
     // in.
@@ -123,70 +132,132 @@ VirtualCamera::Line VirtualCamera::Boom(Quat rotation, Swing swing, Vec3 from) c
 }
 
 float VirtualCamera::Room(Quat rotation, Swing swing) const {
-    const Line line = Boom(rotation, swing, pivot);
+    // From where the camera trails him, which is where it would go.
+    const Line line = Boom(rotation, swing, laggingPivot);
     const Vec3 end = line.aside * line.shoulderFree + line.back * line.free;
     // Pressed against a wall, the camera sees little but the wall beside it, so such a place counts as less room.
     std::array<Ref<Collider>, 1> touched;
-    const bool isCramped = Physics::OverlapSphere(pivot + end, collisionRadius + clearance, touched, collideWith) > 0;
+    const Vec3 camera = laggingPivot + end;
+    const bool isCramped = Physics::OverlapSphere(camera, collisionRadius + clearance, touched, collideWith) > 0;
     // Round the corner of something, by way of the shoulder, it would look at the back of that.
-    const bool isBehind = Physics::Raycast(pivot, end, Length(end), collideWith).has_value();
+    const bool isBehind = Physics::Raycast(pivot, camera - pivot, Length(camera - pivot), collideWith).has_value();
     return Length(end) * (isCramped ? crampedShare : 1) * (isBehind ? crampedShare * crampedShare : 1);
 }
 
-VirtualCamera::Swing VirtualCamera::ChooseSwing(Quat rotation, bool isCut) const {
-    if (shortestBoom <= 0) return Swing(0);
-    const auto room = [&](Swing swing) { return Room(rotation, swing); };
+VirtualCamera::Course VirtualCamera::ChooseSwing(Quat rotation, bool isCut) const {
+    if (shortestBoom <= 0) return {};
     const float enough = std::min(shortestBoom, Length(shoulder - Axis::forward * distance));
-    const Swing best = room(Swing(0)) >= enough - 1e-3f ? Swing(0) : BestSwing(rotation, enough);
-    // While the line that it is on has room, it does not swing through a wall for a better one, which would pull it in
-    // against him on the way; a cut goes straight there.
-    const float way = Length(best - swing);
-    if (isCut || way < 1e-3f || room(swing) < enough - 1e-3f) return best;
-    const int steps = int(std::ceil(way / wayStep));
-    for (int step = 1; step < steps; ++step) {
-        if (room(Lerp(swing, best, float(step) / float(steps))) < enough) return swing;
+    if (Room(rotation, Swing(0)) >= enough - 1e-3f) {
+        // Straight back, unless the way there goes through something that leaves less room than the line it is on.
+        const float way = Length(swing);
+        const int steps = int(std::ceil(way / wayStep));
+        const float least = std::min(Room(rotation, swing), enough);
+        bool isClear = true;
+        for (int step = 1; !isCut && isClear && step < steps; ++step)
+            isClear = Room(rotation, swing * (1 - float(step) / float(steps))) >= least - 1e-3f;
+        if (isClear) return {};
     }
-    return best;
+    return BestSwing(rotation, enough, isCut);
 }
 
-VirtualCamera::Swing VirtualCamera::BestSwing(Quat rotation, float enough) const {
+VirtualCamera::Course VirtualCamera::BestSwing(Quat rotation, float enough, bool isCut) const {
     const float pitch = PitchOf(rotation);
-    Swing best = wantedSwing;
-    float bestCost = std::numeric_limits<float>::infinity();
-    std::vector<float> ups;
+    std::vector<float> asides, ups;
+    // Right round, it swings on past the front either way.
+    const bool isRound = IsRound();
+    for (float aside = isRound ? -180 + yawStep : -widestSwing; aside <= widestSwing + 1e-3f; aside += yawStep)
+        asides.push_back(aside);
     for (float up = -steepestSwing; up <= steepestSwing + 1e-3f; up += pitchStep) ups.push_back(up);
     // Beyond the steepest swing, looking down from as high as it goes, for where nothing nearer has room; the way there
     // is dearer than any line that has room.
     for (float up = steepestSwing + pitchStep; pitch + up <= steepest + 1e-3f; up += pitchStep) ups.push_back(up);
-    for (float aside = -widestSwing; aside <= widestSwing + 1e-3f; aside += yawStep) {
-        for (const float up : ups) {
-            if (std::abs(pitch + up) > steepest) continue;
-            const Swing swing(aside, up);
-            const bool isCurrent = Length(swing - wantedSwing) < 1e-3f;
-            const float free = Room(rotation, swing);
-            const bool hasRoom = free >= enough + (isCurrent ? -1e-3f : roomToSpare);
-            // The way there counts too, since the camera swings through whatever lies between.
-            float cost =
-                std::abs(aside) * costAside + std::abs(up) * costUpOrDown + Length(swing - this->swing) * costOfTheWay;
-            if (!hasRoom) cost += 10 + (enough - free) * 5;
-            if (up > steepestSwing + 1e-3f) cost += 5;
-            if (isCurrent) cost -= loyalty;
-            if (aside * wantedSwing.x < 0) cost += loyalty;
-            if (cost < bestCost) {
-                bestCost = cost;
-                best = swing;
+
+    // The swings tried lie on a grid, which the camera crosses from one to the next.
+    struct Cell {
+        Swing swing;
+        float room = 0, cost = 0, way = std::numeric_limits<float>::infinity();
+        int from = -1;
+    };
+    std::vector<Cell> cells(asides.size() * ups.size());
+    const auto at = [&](size_t aside, size_t up) -> Cell& { return cells[aside * ups.size() + up]; };
+    int start = -1;
+    for (size_t i = 0; i < asides.size(); ++i) {
+        for (size_t j = 0; j < ups.size(); ++j) {
+            Cell& cell = at(i, j);
+            cell.swing = Swing(asides[i], ups[j]);
+            if (std::abs(pitch + ups[j]) > steepest) continue;
+            cell.room = Room(rotation, cell.swing);
+            const bool isCurrent = Length(Between(cell.swing, wantedSwing)) < 1e-3f;
+            const bool hasRoom = cell.room >= enough + (isCurrent ? -1e-3f : roomToSpare);
+            cell.cost = std::abs(asides[i]) * costAside + std::abs(ups[j]) * costUpOrDown;
+            if (!hasRoom) cell.cost += 10 + (enough - cell.room) * 5;
+            if (ups[j] > steepestSwing + 1e-3f) cell.cost += 5;
+            if (isCurrent) cell.cost -= loyalty;
+            if (asides[i] * wantedSwing.x < 0) cell.cost += loyalty;
+            const int index = int(&cell - cells.data());
+            if (start < 0 || Length(Between(swing, cell.swing)) < Length(Between(swing, cells[size_t(start)].swing)))
+                start = index;
+        }
+    }
+    if (start < 0) return {wantedSwing, wantedSwing};
+
+    // The way there counts too, since the camera swings through whatever lies between: the longer, the dearer, and
+    // dearest through a line with less room than the one that it is on, where it would be pulled in against him. The
+    // cheapest way to each line is found from the nearest outwards.
+    const float least = std::min(cells[size_t(start)].room, enough) - 1e-3f;
+    cells[size_t(start)].way = isCut ? 0 : Length(Between(swing, cells[size_t(start)].swing)) * costOfTheWay;
+    std::vector<bool> isDone(cells.size(), false);
+    for (;;) {
+        int next = -1;
+        for (size_t index = 0; index < cells.size(); ++index) {
+            if (!isDone[index] && std::isfinite(cells[index].way) &&
+                (next < 0 || cells[index].way < cells[size_t(next)].way))
+                next = int(index);
+        }
+        if (next < 0) break;
+        isDone[size_t(next)] = true;
+        const int i = next / int(ups.size()), j = next % int(ups.size());
+        for (int di = -1; di <= 1; ++di) {
+            for (int dj = -1; dj <= 1; ++dj) {
+                const int count = int(asides.size());
+                const int ni = isRound ? (i + di + count) % count : i + di, nj = j + dj;
+                if ((di == 0 && dj == 0) || ni < 0 || nj < 0 || ni >= count || nj >= int(ups.size())) continue;
+                Cell& other = at(size_t(ni), size_t(nj));
+                if (std::abs(pitch + other.swing.y) > steepest) continue;
+                const Cell& here = cells[size_t(next)];
+                float way = here.way;
+                if (!isCut)
+                    way += Length(Between(here.swing, other.swing)) * costOfTheWay +
+                           (other.room < least ? throughWall : 0);
+                if (way < other.way) {
+                    other.way = way;
+                    other.from = next;
+                }
             }
         }
     }
-    return best;
+    int best = start;
+    for (size_t index = 0; index < cells.size(); ++index) {
+        if (std::isfinite(cells[index].way) &&
+            cells[index].cost + cells[index].way < cells[size_t(best)].cost + cells[size_t(best)].way)
+            best = int(index);
+    }
+    // It heads for the next line on the way there.
+    int toward = best;
+    while (cells[size_t(toward)].from >= 0 && cells[size_t(toward)].from != start) toward = cells[size_t(toward)].from;
+    return {cells[size_t(best)].swing, isCut ? cells[size_t(best)].swing : cells[size_t(toward)].swing};
+}
+
+VirtualCamera::Swing VirtualCamera::Between(Swing from, Swing to) const {
+    const Swing way = to - from;
+    return IsRound() ? Swing(DeltaAngle(from.x, to.x), way.y) : way;
 }
 
 Quat VirtualCamera::Hold(Quat view, Vec3 position) const {
     const Vec3 toSubject = pivot - position;
     if (Length(toSubject) < 1e-3f || (holdAside <= 0 && holdAbove <= 0 && holdBelow <= 0)) return view;
     // By the compass and by height, which stay true however steeply the view looks down.
-    const Vec3 ahead = view * Axis::forward;
-    float yaw = Degrees(std::atan2(ahead.x, ahead.z)), down = PitchOf(view);
+    float yaw = YawOf(view), down = PitchOf(view);
     const float subjectYaw = Degrees(std::atan2(toSubject.x, toSubject.z));
     if (holdAside > 0) yaw = subjectYaw - Clamp(DeltaAngle(yaw, subjectYaw), -holdAside, holdAside);
     if (holdAbove > 0 || holdBelow > 0) {

@@ -42,11 +42,14 @@ public:
     /// Where walls leave the boom shorter than this many metres, the camera swings round what it follows, aside, up
     /// or down, to the nearest line that has room: up to `widestSwing` degrees aside and `steepestSwing` up or down.
     /// So with a figure's back to a wall it looks from along the wall, and under a roof from lower down. Where no such
-    /// line has room, as in a cramped corner, it looks down from higher, up to straight over the followed object.
+    /// line has room, as in a cramped corner, it looks down from higher, up to straight over the followed object. It
+    /// swings by the way round that passes no line with less room than the one it is on, and at 180 degrees aside it
+    /// may go on round past the front: so while the followed object turns in a corner, it can stay where it has room.
     float shortestBoom = 0;
     float widestSwing = 120;
     float steepestSwing = 45;
     /// Degrees a second at most by which the view turns beyond the followed object's own turn, swinging or holding.
+    /// A little more than the followed object turns lets the camera stand still while it does.
     float swingSpeed = 80;
     /// Degrees from the middle of the picture within which the view holds what it follows, turning towards it no
     /// more than that needs: to either side, above and below. Far enough inside the edges, it keeps a figure's head
@@ -83,10 +86,18 @@ private:
     Line Boom(Quat rotation, Swing swing, Vec3 from) const;
     /// Metres from what it follows to where the camera can go on that swing.
     float Room(Quat rotation, Swing swing) const;
-    /// The swing nearest to none that leaves the boom `shortestBoom` long, or the longest one, unless the way there
-    /// goes through a wall from a swing that has room.
-    Swing ChooseSwing(Quat rotation, bool isCut) const;
-    Swing BestSwing(Quat rotation, float enough) const;
+    /// Where the swing is going, and the line that it heads for first on the way.
+    struct Course {
+        Swing goal{0}, toward{0};
+    };
+    /// The swing nearest to none that leaves the boom `shortestBoom` long, or the longest one, by the way round that
+    /// keeps out of walls.
+    Course ChooseSwing(Quat rotation, bool isCut) const;
+    Course BestSwing(Quat rotation, float enough, bool isCut) const;
+    /// Whether it may swing right round, so that a swing aside of 180 degrees either way is one line.
+    bool IsRound() const { return widestSwing >= 180 - 1e-3f; }
+    /// From one swing to another, the short way round when it swings right round.
+    Swing Between(Swing from, Swing to) const;
     /// `view` turned as little as holds the followed object within the hold from `position`.
     Quat Hold(Quat view, Vec3 position) const;
     Vec3 KeepOut(Vec3 from, Vec3 to) const { return Lerp(from, to, FreeShare(from, to, collideWith)); }

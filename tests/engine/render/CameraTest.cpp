@@ -179,6 +179,35 @@ TEST_F(Swinging, NoFasterThanTheirSwingSpeed) {
     EXPECT_LT(Angle(camera.CurrentView().rotation, target.Rotation() * AngleAxis(10, Axis::right)), 0.01f);
 }
 
+// Turned right round, a little slower than it swings, against a wall and in a corner, either way, the camera stays out
+// of the walls and keeps back from its target, which stays in the picture all the while: it swings round ahead of the
+// walls, the short way past its target's front, rather than through them.
+TEST_F(Swinging, KeepTheirTargetInViewAllTheWayRound) {
+    VirtualCamera& virtualCamera = target.Require<VirtualCamera>();
+    virtualCamera.widestSwing = 180;
+    std::array<Ref<Collider>, 1> touched;
+    for (const bool isCorner : {false, true}) {
+        side.SetActive(isCorner);
+        for (const float way : {-1.0f, 1.0f}) {
+            target.SetRotation(noRotation);
+            virtualCamera.Snap();
+            app.Run(1);
+            int unseen = 0;
+            float nearest = 100;
+            for (int frame = 0; frame < 5 * 60; ++frame) {
+                target.SetRotation(AngleAxis(way * float(frame) * 1.2f, Axis::up));
+                app.Frames();
+                const Vec3 position = camera.Owner().Position();
+                EXPECT_EQ(Physics::OverlapSphere(position, 0.24f, touched, LayerMask::Everything()), 0);
+                nearest = std::min(nearest, Length(position));
+                unseen += !IsInView(Vec3(0, 0.25f, 0)) || !IsInView(Vec3(0, -0.25f, 0));
+            }
+            EXPECT_EQ(unseen, 0) << "corner " << isCorner << ", way " << way;
+            EXPECT_GT(nearest, 1.5f) << "corner " << isCorner << ", way " << way;
+        }
+    }
+}
+
 TEST_F(Cameras, ShakeTheViewAloneAndOnlyForAWhile) {
     camera.Shake(2, 0.3f, 10);
     camera.Shake(0.1f, 5, 10);
