@@ -207,6 +207,7 @@ VirtualCamera::Course VirtualCamera::BestSwing(Quat rotation, float enough, bool
     const float least = std::min(cells[size_t(start)].room, enough) - 1e-3f;
     cells[size_t(start)].way = isCut ? 0 : Length(Between(swing, cells[size_t(start)].swing)) * costOfTheWay;
     std::vector<bool> isDone(cells.size(), false);
+    const int count = int(asides.size());
     for (;;) {
         int next = -1;
         for (size_t index = 0; index < cells.size(); ++index) {
@@ -219,7 +220,6 @@ VirtualCamera::Course VirtualCamera::BestSwing(Quat rotation, float enough, bool
         const int i = next / int(ups.size()), j = next % int(ups.size());
         for (int di = -1; di <= 1; ++di) {
             for (int dj = -1; dj <= 1; ++dj) {
-                const int count = int(asides.size());
                 const int ni = isRound ? (i + di + count) % count : i + di, nj = j + dj;
                 if ((di == 0 && dj == 0) || ni < 0 || nj < 0 || ni >= count || nj >= int(ups.size())) continue;
                 Cell& other = at(size_t(ni), size_t(nj));
