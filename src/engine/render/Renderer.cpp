@@ -278,7 +278,10 @@ void Renderer::LookForSubject(const Camera& camera, const Mat4& viewProjection, 
     }
     if (!figure) figure = Bounds::FromCenter(followed->DrawPosition(), Vec3(0.6f));
     if (figure->DistanceSquared(eye) == 0) nearSubject = &subject;
-    subjectFeet = figure->min.y;
+    // The ground that he stands on is spared the fade, as seen from above; from below, as from low on a ramp behind
+    // him, what lies under his feet hides him like anything else, and thins out too.
+    constexpr float groundSpared = 0.12f, farBelow = 1e4f;
+    subjectFeet = eye.y > figure->min.y + groundSpared ? figure->min.y : figure->min.y - farBelow;
 
     // Of the figure's box, the part in front of the near plane: its corners there and where its edges cross it.
     std::array<Vec4, 8> corners;

@@ -252,6 +252,30 @@ TEST_F(Picture, WhateverStandsBetweenTheCameraAndWhatItFollowsShowsHimWhole) {
     }
 }
 
+// Seen from below the ledge that he stands on, as from low on a ramp behind him, the ledge thins out over him as well:
+// only the ground seen from above is spared.
+TEST_F(Picture, SeenFromBelowTheLedgeThatHeStandsOnThinsOutOverHim) {
+    SceneObject& pivot = SceneObject::Create("Pivot", &hero);
+    pivot.SetLocalPosition({0, 1.45f, 0});
+    app.Spawn(R"({"VirtualCamera": {"distance": 4.5, "tilt": -40}})").Require<VirtualCamera>().follow = pivot;
+    hero.Require<ModelRenderer>().Flash(Color(1, 0, 1, 1), 1e6f);
+    const auto heroPixels = [&] {
+        const Image image = screen.Capture();
+        return std::ranges::count_if(image.pixels, [](Image::Pixel p) { return p.r > 230 && p.g < 30 && p.b > 230; });
+    };
+    app.Frames();
+    const auto alone = heroPixels();
+    ASSERT_GT(alone, 1000);
+
+    // Its face towards the camera, up to his feet.
+    auto ledge = std::make_shared<Model>();
+    ledge->meshes.push_back({.vertices{{{-3, -3, 0}}, {{-3, 0, 0}}, {{3, 0, 0}}, {{3, -3, 0}}},
+                             .indices{0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2}});
+    app.Spawn(R"({"position": [0, 0, -1.5]})").AddComponent<ModelRenderer>().model = ledge;
+    app.Frames();
+    EXPECT_GT(double(heroPixels()) / double(alone), 0.7);
+}
+
 // With the eye inside his box, what the camera follows is thinned, not left out.
 TEST_F(Picture, OfTheCharactersNearTheEyeOnlyWhatTheCameraFollowsIsDrawn) {
     screen.Draw();
