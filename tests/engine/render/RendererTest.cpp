@@ -36,6 +36,26 @@ struct Picture : testing::Test {
 
     int Count(Image::Pixel color) { return int(std::ranges::count(screen.Capture().pixels, color)); }
 
+    /// Of the picture, the pixels that show the hero, painted over in magenta.
+    int HeroPixels() {
+        const Image image = screen.Capture();
+        return int(
+            std::ranges::count_if(image.pixels, [](Image::Pixel p) { return p.r > 230 && p.g < 30 && p.b > 230; }));
+    }
+
+    /// A camera follows the hero from behind, tilted by `tilt` degrees, and paints him over: how much of him it shows
+    /// with nothing in front.
+    int FollowHim(float tilt) {
+        SceneObject& pivot = SceneObject::Create("Pivot", &hero);
+        pivot.SetLocalPosition({0, 1.45f, 0});
+        VirtualCamera& follower = app.Spawn(R"({"VirtualCamera": {"distance": 4.5}})").Require<VirtualCamera>();
+        follower.tilt = tilt;
+        follower.follow = pivot;
+        hero.Require<ModelRenderer>().Flash(Color(1, 0, 1, 1), 1e6f);
+        app.Frames();
+        return HeroPixels();
+    }
+
     static constexpr Image::Pixel magenta{255, 0, 255, 255};
 
     TestApp app;
@@ -225,16 +245,7 @@ TEST_F(Picture, WhateverStandsBetweenTheCameraAndWhatItFollowsThinsOutOverIt) {
 
 // Of all of him, from his helmet to his heels, however big and however near what stands in front of him.
 TEST_F(Picture, WhateverStandsBetweenTheCameraAndWhatItFollowsShowsHimWhole) {
-    SceneObject& pivot = SceneObject::Create("Pivot", &hero);
-    pivot.SetLocalPosition({0, 1.45f, 0});
-    app.Spawn(R"({"VirtualCamera": {"distance": 4.5, "tilt": 15}})").Require<VirtualCamera>().follow = pivot;
-    hero.Require<ModelRenderer>().Flash(Color(1, 0, 1, 1), 1e6f);
-    const auto heroPixels = [&] {
-        const Image image = screen.Capture();
-        return std::ranges::count_if(image.pixels, [](Image::Pixel p) { return p.r > 230 && p.g < 30 && p.b > 230; });
-    };
-    app.Frames();
-    const auto alone = heroPixels();
+    const auto alone = FollowHim(15);
     ASSERT_GT(alone, 1000);
 
     auto slab = std::make_shared<Model>();
@@ -246,7 +257,7 @@ TEST_F(Picture, WhateverStandsBetweenTheCameraAndWhatItFollowsShowsHimWhole) {
         inFront.AddComponent<ModelRenderer>().model = *model ? Assets::Load<Model>(model) : slab;
         app.Frames();
         // Three pixels in four of him show through, bar a few at the soft edge of the fade.
-        EXPECT_GT(double(heroPixels()) / double(alone), 0.7) << (*model ? model : "a wall");
+        EXPECT_GT(double(HeroPixels()) / double(alone), 0.7) << (*model ? model : "a wall");
         inFront.Destroy();
         app.Frames();
     }
@@ -255,16 +266,7 @@ TEST_F(Picture, WhateverStandsBetweenTheCameraAndWhatItFollowsShowsHimWhole) {
 // Seen from below the ledge that he stands on, as from low on a ramp behind him, the ledge thins out over him as well:
 // only the ground seen from above is spared.
 TEST_F(Picture, SeenFromBelowTheLedgeThatHeStandsOnThinsOutOverHim) {
-    SceneObject& pivot = SceneObject::Create("Pivot", &hero);
-    pivot.SetLocalPosition({0, 1.45f, 0});
-    app.Spawn(R"({"VirtualCamera": {"distance": 4.5, "tilt": -40}})").Require<VirtualCamera>().follow = pivot;
-    hero.Require<ModelRenderer>().Flash(Color(1, 0, 1, 1), 1e6f);
-    const auto heroPixels = [&] {
-        const Image image = screen.Capture();
-        return std::ranges::count_if(image.pixels, [](Image::Pixel p) { return p.r > 230 && p.g < 30 && p.b > 230; });
-    };
-    app.Frames();
-    const auto alone = heroPixels();
+    const auto alone = FollowHim(-40);
     ASSERT_GT(alone, 1000);
 
     // Its face towards the camera, up to his feet.
@@ -273,7 +275,7 @@ TEST_F(Picture, SeenFromBelowTheLedgeThatHeStandsOnThinsOutOverHim) {
                              .indices{0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2}});
     app.Spawn(R"({"position": [0, 0, -1.5]})").AddComponent<ModelRenderer>().model = ledge;
     app.Frames();
-    EXPECT_GT(double(heroPixels()) / double(alone), 0.7);
+    EXPECT_GT(double(HeroPixels()) / double(alone), 0.7);
 }
 
 // With the eye inside his box, what the camera follows is thinned, not left out.
