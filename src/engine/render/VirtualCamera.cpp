@@ -30,6 +30,11 @@ constexpr float wayStep = 10;
 constexpr float roomToSpare = 0.3f;
 /// What passing a line with less room than the one that it is on costs, on the way to another swing.
 constexpr float throughWall = 5;
+/// Metres by which the shoulder stops short of a wall, so that the boom does not start against it, where the least turn
+/// towards the wall would pull it in.
+constexpr float standOff = 0.1f;
+/// Seconds over which the followed object's turn is reckoned.
+constexpr float turnDamping = 0.1f;
 
 /// Degrees below level, up to 90.
 float PitchOf(Quat rotation) {
@@ -96,6 +101,15 @@ Viewpoint VirtualCamera::Advance(float deltaTime) {
     laggingPivot = Lerp(laggingPivot, pivot, CatchUp(damping, deltaTime));
 
     const Quat turned = follow->Rotation() * AngleAxis(tilt, Axis::right);
+    // Where it was going stays where it was while he turns, so that the camera need not swing round with him.
+    const float yaw = YawOf(turned);
+    if (!isCut) {
+        wantedSwing.x -= DeltaAngle(lastYaw, yaw);
+        wantedSwing.x = IsRound() ? DeltaAngle(0, wantedSwing.x) : Clamp(wantedSwing.x, -widestSwing, widestSwing);
+    }
+    const float turning = isCut || deltaTime <= 0 ? 0 : DeltaAngle(lastYaw, yaw) / deltaTime;
+    turnSpeed = Lerp(turnSpeed, turning, CatchUp(turnDamping, deltaTime));
+    lastYaw = yaw;
     const Course course = ChooseSwing(turned, isCut);
     wantedSwing = course.goal;
     Swing step = Between(swing, course.toward);
@@ -110,9 +124,12 @@ Viewpoint VirtualCamera::Advance(float deltaTime) {
     };
     const Line line = Boom(turned, swing, laggingPivot);
     yield(shoulderReach, line.shoulderFree);
-    const Vec3 start = laggingPivot + line.aside * shoulderReach;
-    yield(reach, FreeShare(start, start + line.back, collideWith));
-    view.position = start + line.back * reach;
+    const Vec3 shoulderEnd = laggingPivot + line.aside * shoulderReach;
+    yield(reach, FreeShare(shoulderEnd, shoulderEnd + line.back));
+    // Drawn in, the boom keeps the shoulder in proportion, so that he stays where he was in the picture instead of
+    // sliding to its edge.
+    const Vec3 start = laggingPivot + line.aside * std::min(shoulderReach, reach);
+    view.position = start + line.back * std::min(reach, FreeShare(start, start + line.back));
 
     // The view still looks where its target does, as far as the hold allows, so that the player's look stays his.
     const Quat wanted = Inverse(follow->Rotation()) * Hold(turned, view.position);
@@ -125,16 +142,18 @@ Viewpoint VirtualCamera::Advance(float deltaTime) {
 VirtualCamera::Line VirtualCamera::Boom(Quat rotation, Swing swing, Vec3 from) const {
     const Quat swung = AngleAxis(swing.x, Axis::up) * rotation * AngleAxis(swing.y, Axis::right);
     Line line{.aside = swung * shoulder, .back = swung * -Axis::forward * distance};
-    line.shoulderFree = FreeShare(from, from + line.aside, collideWith);
+    line.shoulderFree = FreeShare(from, from + line.aside);
+    const float across = Length(line.aside);
+    if (line.shoulderFree < 1) line.shoulderFree = std::max(line.shoulderFree * across - standOff, 0.0f) / across;
     const Vec3 start = from + line.aside * line.shoulderFree;
-    line.free = FreeShare(start, start + line.back, collideWith);
+    line.free = FreeShare(start, start + line.back);
     return line;
 }
 
 float VirtualCamera::Room(Quat rotation, Swing swing) const {
     // From where the camera trails him, which is where it would go.
     const Line line = Boom(rotation, swing, laggingPivot);
-    const Vec3 end = line.aside * line.shoulderFree + line.back * line.free;
+    const Vec3 end = line.aside * std::min(line.shoulderFree, line.free) + line.back * line.free;
     // Pressed against a wall, the camera sees little but the wall beside it, so such a place counts as less room.
     std::array<Ref<Collider>, 1> touched;
     const Vec3 camera = laggingPivot + end;
@@ -165,8 +184,20 @@ VirtualCamera::Course VirtualCamera::BestSwing(Quat rotation, float enough, bool
     std::vector<float> asides, ups;
     // Right round, it swings on past the front either way.
     const bool isRound = IsRound();
-    for (float aside = isRound ? -180 + yawStep : -widestSwing; aside <= widestSwing + 1e-3f; aside += yawStep)
-        asides.push_back(aside);
+    // Lined up with where it is going, so that staying there is one of them.
+    const float offset = wantedSwing.x - yawStep * std::round(wantedSwing.x / yawStep);
+    if (isRound) {
+        const float first = offset - yawStep * std::ceil((180 + offset) / yawStep - 1);
+        for (int step = 0; step < int(std::lround(360 / yawStep)); ++step)
+            asides.push_back(first + float(step) * yawStep);
+    } else {
+        asides.push_back(-widestSwing);
+        for (float aside = offset - yawStep * std::floor((widestSwing + offset) / yawStep); aside < widestSwing;
+             aside += yawStep) {
+            if (aside > -widestSwing + 1) asides.push_back(aside);
+        }
+        asides.push_back(widestSwing);
+    }
     for (float up = -steepestSwing; up <= steepestSwing + 1e-3f; up += pitchStep) ups.push_back(up);
     // Beyond the steepest swing, looking down from as high as it goes, for where nothing nearer has room; the way there
     // is dearer than any line that has room.
@@ -205,7 +236,15 @@ VirtualCamera::Course VirtualCamera::BestSwing(Quat rotation, float enough, bool
     // dearest through a line with less room than the one that it is on, where it would be pulled in against him. The
     // cheapest way to each line is found from the nearest outwards.
     const float least = std::min(cells[size_t(start)].room, enough) - 1e-3f;
-    cells[size_t(start)].way = isCut ? 0 : Length(Between(swing, cells[size_t(start)].swing)) * costOfTheWay;
+    // It counts in the time that the way takes: while he turns, the lines stay where they are and he turns away from
+    // them, so the camera comes round to those he turns away from slowly and to those he turns towards fast.
+    const auto wayBetween = [&](Swing from, Swing to) {
+        const Swing way = Between(from, to);
+        if (swingSpeed <= 0) return Length(way) * costOfTheWay;
+        const float closing = std::max(swingSpeed + (way.x < 0 ? -turnSpeed : turnSpeed), swingSpeed / 20);
+        return Length(Swing(way.x * swingSpeed / closing, way.y)) * costOfTheWay;
+    };
+    cells[size_t(start)].way = isCut ? 0 : wayBetween(swing, cells[size_t(start)].swing);
     std::vector<bool> isDone(cells.size(), false);
     const int count = int(asides.size());
     for (;;) {
@@ -226,9 +265,7 @@ VirtualCamera::Course VirtualCamera::BestSwing(Quat rotation, float enough, bool
                 if (std::abs(pitch + other.swing.y) > steepest) continue;
                 const Cell& here = cells[size_t(next)];
                 float way = here.way;
-                if (!isCut)
-                    way += Length(Between(here.swing, other.swing)) * costOfTheWay +
-                           (other.room < least ? throughWall : 0);
+                if (!isCut) way += wayBetween(here.swing, other.swing) + (other.room < least ? throughWall : 0);
                 if (way < other.way) {
                     other.way = way;
                     other.from = next;
@@ -271,10 +308,10 @@ Quat VirtualCamera::Hold(Quat view, Vec3 position) const {
     return FromEuler({Clamp(down, -steepest - 10, steepest + 10), yaw, 0});
 }
 
-float VirtualCamera::FreeShare(Vec3 from, Vec3 to, LayerMask layers) const {
+float VirtualCamera::FreeShare(Vec3 from, Vec3 to) const {
     const Vec3 direction = Normalized(to - from);
     if (direction == Vec3(0)) return 1;
-    const auto hit = Physics::SphereCast(from, collisionRadius, direction, Distance(from, to), layers);
+    const auto hit = Physics::SphereCast(from, collisionRadius, direction, Distance(from, to), collideWith);
     return hit ? hit->distance / Distance(from, to) : 1;
 }
 

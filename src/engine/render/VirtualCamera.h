@@ -45,6 +45,8 @@ public:
     /// line has room, as in a cramped corner, it looks down from higher, up to straight over the followed object. It
     /// swings by the way round that passes no line with less room than the one it is on, and at 180 degrees aside it
     /// may go on round past the front: so while the followed object turns in a corner, it can stay where it has room.
+    /// Where it swings to stays put while the followed object turns, and it reckons the way there in time, which is
+    /// short towards the turn and long against it.
     float shortestBoom = 0;
     float widestSwing = 120;
     float steepestSwing = 45;
@@ -100,9 +102,9 @@ private:
     Swing Between(Swing from, Swing to) const;
     /// `view` turned as little as holds the followed object within the hold from `position`.
     Quat Hold(Quat view, Vec3 position) const;
-    Vec3 KeepOut(Vec3 from, Vec3 to) const { return Lerp(from, to, FreeShare(from, to, collideWith)); }
+    Vec3 KeepOut(Vec3 from, Vec3 to) const { return Lerp(from, to, FreeShare(from, to)); }
     /// Of the way from one point to the other, 0..1.
-    float FreeShare(Vec3 from, Vec3 to, LayerMask layers) const;
+    float FreeShare(Vec3 from, Vec3 to) const;
 
     bool isSettled = false;
     Vec3 pivot{0};
@@ -113,6 +115,9 @@ private:
     /// Where the swing is going, and how far it has gone.
     Swing wantedSwing{0};
     Swing swing{0};
+    /// Degrees by the compass that the followed object last faced, and by which it turns in a second.
+    float lastYaw = 0;
+    float turnSpeed = 0;
     /// The view's turn beyond the followed object's, as last shown.
     Quat beyond = noRotation;
 };

@@ -208,6 +208,33 @@ TEST_F(Swinging, KeepTheirTargetInViewAllTheWayRound) {
     }
 }
 
+// Walked along the wall into the corner while turned steadily round, each way, a little slower than it swings: the
+// camera does not swing round with its target into the walls but keeps it in the picture, and never comes so near as
+// to be inside it.
+TEST_F(Swinging, StayWhereThereIsRoomWhileTheirTargetTurnsInACorner) {
+    VirtualCamera& virtualCamera = target.Require<VirtualCamera>();
+    virtualCamera.widestSwing = 180;
+    virtualCamera.swingSpeed = 95;
+    for (const float way : {-1.0f, 1.0f}) {
+        target.SetPosition({-4, 0, 0});
+        target.SetRotation(AngleAxis(90, Axis::up));
+        virtualCamera.Snap();
+        app.Run(1);
+        int unseen = 0;
+        float nearest = 100;
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            target.SetPosition({std::min(-4 + float(frame) / 60, 0.0f), 0, 0});
+            target.SetRotation(AngleAxis(90 + way * float(frame) * 1.5f, Axis::up));
+            app.Frames();
+            nearest = std::min(nearest, Distance(camera.Owner().Position(), target.Position()));
+            unseen +=
+                !IsInView(target.Position() + Vec3(0, 0.25f, 0)) || !IsInView(target.Position() - Vec3(0, 0.25f, 0));
+        }
+        EXPECT_EQ(unseen, 0) << "way " << way;
+        EXPECT_GT(nearest, 0.5f) << "way " << way;
+    }
+}
+
 TEST_F(Cameras, ShakeTheViewAloneAndOnlyForAWhile) {
     camera.Shake(2, 0.3f, 10);
     camera.Shake(0.1f, 5, 10);
