@@ -126,10 +126,7 @@ Viewpoint VirtualCamera::Advance(float deltaTime) {
     yield(shoulderReach, line.shoulderFree);
     const Vec3 shoulderEnd = laggingPivot + line.aside * shoulderReach;
     yield(reach, FreeShare(shoulderEnd, shoulderEnd + line.back));
-    // Drawn in, the boom keeps the shoulder in proportion, so that he stays where he was in the picture instead of
-    // sliding to its edge.
-    const Vec3 start = laggingPivot + line.aside * std::min(shoulderReach, reach);
-    view.position = start + line.back * std::min(reach, FreeShare(start, start + line.back));
+    view.position = laggingPivot + Along(line, laggingPivot, shoulderReach, reach);
 
     // The view still looks where its target does, as far as the hold allows, so that the player's look stays his.
     const Quat wanted = Inverse(follow->Rotation()) * Hold(turned, view.position);
@@ -148,6 +145,18 @@ VirtualCamera::Line VirtualCamera::Boom(Quat rotation, Swing swing, Vec3 from) c
     const Vec3 start = from + line.aside * line.shoulderFree;
     line.free = FreeShare(start, start + line.back);
     return line;
+}
+
+Vec3 VirtualCamera::Along(const Line& line, Vec3 from, float shoulderShare, float share) const {
+    // Drawn in, the boom keeps the shoulder in proportion, so that he stays where he was in the picture instead of
+    // sliding to its edge; but not where something that the line past the shoulder clears, such as a post beside
+    // him, would leave it less than half as long.
+    const Vec3 past = line.aside * shoulderShare + line.back * share;
+    if (share >= shoulderShare) return past;
+    const Vec3 drawnIn = line.aside * share;
+    const Vec3 inProportion =
+        drawnIn + line.back * share * FreeShare(from + drawnIn, from + drawnIn + line.back * share);
+    return Length(inProportion) * 2 >= Length(past) ? inProportion : past;
 }
 
 float VirtualCamera::Room(Quat rotation, Swing swing) const {

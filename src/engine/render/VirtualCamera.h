@@ -86,6 +86,9 @@ private:
 
     /// The boom swung by `swing` from `rotation`, from `from`, with what walls leave free of it.
     Line Boom(Quat rotation, Swing swing, Vec3 from) const;
+    /// From `from`, where the camera goes on `line` when walls leave it `share` of the boom and `shoulderShare` of the
+    /// shoulder.
+    Vec3 Along(const Line& line, Vec3 from, float shoulderShare, float share) const;
     /// Metres from what it follows to where the camera can go on that swing.
     float Room(Quat rotation, Swing swing) const;
     /// Where the swing is going, and the line that it heads for first on the way.
