@@ -21,8 +21,8 @@ std::vector<Ref<MAIController>> Awake(LevelController& level) {
 
 /// Whether it comes down on the navigation mesh, at a place that has a path to the hero.
 bool CanReach(const SceneObject& enemy, Vec3 hero) {
-    const auto floor = Physics::Raycast(enemy.Position() + Axis::up, -Axis::up, 30,
-                                        LayerMask().With(Layer()).With(Layer::Named("Barrier")));
+    const auto floor =
+        Physics::Raycast(enemy.Position() + Axis::up, -Axis::up, 30, LayerMask::Of({"Default", "Barrier", "Fence"}));
     NavMeshPath path;
     return floor && NavMesh::SamplePosition(floor->point, 0.3f) && NavMesh::CalculatePath(floor->point, hero, path) &&
            path.isComplete;

@@ -56,6 +56,19 @@ TEST_F(ShapeList, AnIncludeIsPlacedAndRecoloured) {
         EXPECT_NEAR(Distance(vertex.position, {10, 5, 0}), 0.866f, 1e-3f);
 }
 
+// A solid shape stops the camera as well as characters, a barrier is unseen and stops both, and a fence stops
+// characters alone.
+TEST_F(ShapeList, EachBlockTakesTheLayerOfWhatItStops) {
+    const Mesh mesh = Build(R"({"box": [1, 2, 1], "at": [4, 1, 0], "color": "red", "solid": true},
+        {"barrier": [1, 3, 1], "at": [0, 1.5, 0]}, {"barrier": [2, 16, 1], "at": [0, 8, 9], "fence": true})");
+    ASSERT_EQ(mesh.blocks.size(), 3u);
+    EXPECT_EQ(mesh.blocks[0].layer, "Default");
+    EXPECT_NEAR(mesh.blocks[0].transform[3].x, 4, 1e-4f);
+    EXPECT_EQ(mesh.blocks[1].layer, "Barrier");
+    EXPECT_EQ(mesh.blocks[2].layer, "Fence");
+    EXPECT_NEAR(Length(Vec3(mesh.blocks[2].transform[1])), 16, 1e-4f);
+}
+
 TEST_F(ShapeList, TheEngineReadsBackASkinnedLimbAndItsMirrorImage) {
     const Mesh mesh =
         Build(R"({"loft": [[0.9, 0.1, 0.1], [1.14, 0.1, 0.1], [1.4, 0.1, 0.1]], "sides": 4, "at": [0.3, 0, 0],

@@ -140,7 +140,7 @@ struct Walks {
 };
 
 LayerMask Solid() {
-    return LayerMask::Of({"Default", "Barrier"});
+    return LayerMask::Of({"Default", "Barrier", "Fence"});
 }
 
 bool IsIdPixel(Image::Pixel pixel) {
@@ -399,7 +399,7 @@ private:
         Sight sight;
         const Viewpoint view = Camera::Main()->CurrentView();
         std::array<Ref<Collider>, 1> found;
-        // Props and the fences round a map are barriers, into which it may yield as long as they thin out.
+        // Barriers and fences are unseen, and the camera may yield into a barrier as long as it thins out.
         sight.isInside =
             Physics::OverlapSphere(view.position, Camera::Main()->nearPlane, found, LayerMask::Of({"Default"})) > 0;
         const PixelSize size = Screen::Size();

@@ -11,8 +11,8 @@ std::string ToColliderTemplate(const Mesh& mesh) {
         const Vec3 x = block.transform[0], y = block.transform[1], z = block.transform[2];
         children.push_back(fmt::format(
             R"("Block {}": {{"layer": "{}", "position": {}, "rotation": {}, "BoxCollider": {{"size": {}}}}})",
-            children.size(), block.isBarrier ? "Barrier" : "Default", list(block.transform[3]),
-            list(ToEuler(LookRotation(z, y))), list({Length(x), Length(y), Length(z)})));
+            children.size(), block.layer, list(block.transform[3]), list(ToEuler(LookRotation(z, y))),
+            list({Length(x), Length(y), Length(z)})));
     }
     return fmt::format("{{\"children\": {{\n{}\n}}}}\n", fmt::join(children, ",\n"));
 }

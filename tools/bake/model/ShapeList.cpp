@@ -139,7 +139,7 @@ private:
             return shape["group"].Items();
         }
         if (shape.Has("barrier")) {
-            shape.Allow(commonKeys, {{"barrier"}});
+            shape.Allow(commonKeys, {{"barrier", "fence"}});
             return {};
         }
         if (!shape.Has("include")) shape.Fail("names no shape");
@@ -163,7 +163,8 @@ private:
             context.otherSide = parent.otherSide != copy.otherSide;
             for (const Source& child : children) AddShape(child, context);
             if (shape.Has("barrier"))
-                mesh.blocks.push_back({glm::scale(context.transform, shape["barrier"].Vector()), true});
+                mesh.blocks.push_back({glm::scale(context.transform, shape["barrier"].Vector()),
+                                       shape.Flag("fence") ? "Fence" : "Barrier"});
             if (shape.Flag("solid")) mesh.blocks.push_back({context.transform * BoxRound(faces, shape)});
             if (faces.empty()) continue;
             if (mesh.skeleton && context.bones.empty()) shape.Fail("needs a bone");

@@ -33,8 +33,9 @@ struct Surface {
 struct Block {
     /// From a cube of side 1 round the origin.
     Mat4 transform;
-    /// The camera passes through a barrier.
-    bool isBarrier = false;
+    /// "Default" for a solid shape and "Barrier" for a barrier, both of which stop the camera as well, or "Fence" for a
+    /// barrier that stops characters alone.
+    std::string layer = "Default";
 };
 
 struct Mesh {
