@@ -1,5 +1,7 @@
 #include "engine/render/VirtualCamera.h"
 
+#include <algorithm>
+
 #include "engine/data/Type.h"
 #include "engine/physics/Physics.h"
 
@@ -25,7 +27,10 @@ constexpr float clearance = 0.45f, crampedShare = 0.6f;
 /// What a degree of the way from the swing that the camera is on costs.
 constexpr float costOfTheWay = 1 / 120.0f;
 /// Degrees between the lines on the way back to none that are tried for room.
-constexpr float wayStep = 10;
+constexpr float wayStep = 5;
+/// Seconds of the followed object's turn over which the camera looks ahead for what straight back would meet, and the
+/// share of its room below which a line that it would come to next counts as the edge of something.
+constexpr float lookAhead = 0.4f, suddenShare = 0.5f;
 /// Metres by which another swing must beat the one it is on to count as having room.
 constexpr float roomToSpare = 0.3f;
 /// What passing a line with less room than the one that it is on costs, on the way to another swing.
@@ -176,13 +181,27 @@ VirtualCamera::Course VirtualCamera::ChooseSwing(Quat rotation, bool isCut) cons
     if (shortestBoom <= 0) return {};
     const float enough = std::min(shortestBoom, Length(shoulder - Axis::forward * distance));
     if (Room(rotation, Swing(0)) >= enough - 1e-3f) {
-        // Straight back, unless the way there goes through something that leaves less room than the line it is on.
-        const float way = Length(swing);
-        const int steps = int(std::ceil(way / wayStep));
+        // Straight back, unless the way there goes through something that leaves less room than the line it is on, or
+        // he is turning towards something that straight back would come up against in a moment.
+        if (isCut) return {};
+        const auto roomsOnTheWay = [&](Swing from, Swing to) {
+            const Swing way = Between(from, to);
+            const int steps = int(std::ceil(Length(way) / wayStep));
+            std::vector<float> rooms;
+            for (int step = 1; step <= steps; ++step)
+                rooms.push_back(Room(rotation, from + way * (float(step) / float(steps))));
+            return rooms;
+        };
         const float least = std::min(Room(rotation, swing), enough);
-        bool isClear = true;
-        for (int step = 1; !isCut && isClear && step < steps; ++step)
-            isClear = Room(rotation, swing * (1 - float(step) / float(steps))) >= least - 1e-3f;
+        bool isClear =
+            std::ranges::all_of(roomsOnTheWay(swing, Swing(0)), [&](float room) { return room >= least - 1e-3f; });
+        // A wall that he turns towards pulls the boom in little by little, and the camera swings away as it does; but
+        // the edge of something, such as a trunk or a post, would pull it in all at once.
+        float before = Room(rotation, Swing(0));
+        for (const float room : roomsOnTheWay(Swing(0), Swing(turnSpeed * lookAhead, 0))) {
+            isClear = isClear && (room >= enough - 1e-3f || room >= before * suddenShare);
+            before = room;
+        }
         if (isClear) return {};
     }
     return BestSwing(rotation, enough, isCut);

@@ -235,6 +235,32 @@ TEST_F(Swinging, StayWhereThereIsRoomWhileTheirTargetTurnsInACorner) {
     }
 }
 
+// Turned steadily round in the open beside a post, each way: the camera does not swing into the post, which would
+// pull it in at once to beside its target, too near to have it in the picture, but keeps back and holds it in view.
+TEST_F(Swinging, KeepClearOfAPostThatTheyTurnTowards) {
+    back.SetActive(false);
+    side.SetActive(false);
+    app.Spawn(R"({"position": [0, 0, 2], "BoxCollider": {"size": [0.3, 6, 0.3]}})");
+    VirtualCamera& virtualCamera = target.Require<VirtualCamera>();
+    virtualCamera.widestSwing = 180;
+    virtualCamera.swingSpeed = 95;
+    for (const float way : {-1.0f, 1.0f}) {
+        target.SetRotation(noRotation);
+        virtualCamera.Snap();
+        app.Run(1);
+        int unseen = 0;
+        float nearest = 100;
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            target.SetRotation(AngleAxis(way * float(frame) * 1.5f, Axis::up));
+            app.Frames();
+            nearest = std::min(nearest, Length(camera.Owner().Position()));
+            unseen += !IsInView(Vec3(0, 0.25f, 0)) || !IsInView(Vec3(0, -0.25f, 0));
+        }
+        EXPECT_EQ(unseen, 0) << "way " << way;
+        EXPECT_GT(nearest, 2) << "way " << way;
+    }
+}
+
 TEST_F(Cameras, ShakeTheViewAloneAndOnlyForAWhile) {
     camera.Shake(2, 0.3f, 10);
     camera.Shake(0.1f, 5, 10);
