@@ -26,7 +26,7 @@ constexpr float loyalty = 0.15f;
 constexpr float clearance = 0.45f, crampedShare = 0.6f;
 /// What a degree of the way from the swing that the camera is on costs.
 constexpr float costOfTheWay = 1 / 120.0f;
-/// Degrees between the lines on the way back to none that are tried for room.
+/// Degrees between the lines that are tried for room on the way back to none and ahead along the turn.
 constexpr float wayStep = 5;
 /// Seconds of the followed object's turn over which the camera looks ahead for what straight back would meet, and the
 /// share of its room below which a line that it would come to next counts as the edge of something.

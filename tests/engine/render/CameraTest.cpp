@@ -235,8 +235,8 @@ TEST_F(Swinging, StayWhereThereIsRoomWhileTheirTargetTurnsInACorner) {
     }
 }
 
-// Turned steadily round in the open beside a post, each way: the camera does not swing into the post, which would
-// pull it in at once to beside its target, too near to have it in the picture, but keeps back and holds it in view.
+// Turned steadily round in the open beside a post, each way: the camera does not swing round with its target into the
+// post, which would pull it in at once to beside it, but keeps at least its shortest boom back and holds it in view.
 TEST_F(Swinging, KeepClearOfAPostThatTheyTurnTowards) {
     back.SetActive(false);
     side.SetActive(false);
