@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
@@ -103,6 +105,34 @@ struct Swinging : Cameras {
         return clip.w > camera.nearPlane && std::abs(clip.x) < clip.w && std::abs(clip.y) < clip.w;
     }
 
+    /// Of a steady turn.
+    struct Turn {
+        int unseen = 0, inside = 0;
+        float nearest = 100;
+    };
+    /// Turned steadily from `yaw` by `degrees` a frame for `frames` frames at 60 a second, and put at `at(frame)`: the
+    /// frames that leave the target's head or chest out of the picture, the frames with the camera inside something,
+    /// and how near the camera came.
+    Turn TurnSteadily(float yaw, float degrees, int frames, const std::function<Vec3(int)>& at = {}) {
+        VirtualCamera& virtualCamera = target.Require<VirtualCamera>();
+        if (at) target.SetPosition(at(0));
+        target.SetRotation(AngleAxis(yaw, Axis::up));
+        virtualCamera.Snap();
+        app.Run(1);
+        Turn turn;
+        std::array<Ref<Collider>, 1> touched;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (at) target.SetPosition(at(frame));
+            target.SetRotation(AngleAxis(yaw + degrees * float(frame), Axis::up));
+            app.Frames();
+            const Vec3 position = camera.Owner().Position(), middle = target.Position();
+            turn.inside += Physics::OverlapSphere(position, 0.24f, touched, LayerMask::Everything()) > 0;
+            turn.nearest = std::min(turn.nearest, Distance(position, middle));
+            turn.unseen += !IsInView(middle + Vec3(0, 0.25f, 0)) || !IsInView(middle - Vec3(0, 0.25f, 0));
+        }
+        return turn;
+    }
+
     SceneObject& target = app.Spawn(R"({"VirtualCamera": {"follow": ".", "shoulder": [1, 0.1, 0], "distance": 4,
         "tilt": 10, "shortestBoom": 2, "swingSpeed": 80, "holdAside": 24, "holdAbove": 12, "holdBelow": 16,
         "collisionRadius": 0.25, "damping": 0}})");
@@ -183,27 +213,15 @@ TEST_F(Swinging, NoFasterThanTheirSwingSpeed) {
 // of the walls and keeps back from its target, which stays in the picture all the while: it swings round ahead of the
 // walls, the short way past its target's front, rather than through them.
 TEST_F(Swinging, KeepTheirTargetInViewAllTheWayRound) {
-    VirtualCamera& virtualCamera = target.Require<VirtualCamera>();
-    virtualCamera.widestSwing = 180;
-    std::array<Ref<Collider>, 1> touched;
+    target.Require<VirtualCamera>().widestSwing = 180;
     for (const bool isCorner : {false, true}) {
         side.SetActive(isCorner);
         for (const float way : {-1.0f, 1.0f}) {
-            target.SetRotation(noRotation);
-            virtualCamera.Snap();
-            app.Run(1);
-            int unseen = 0;
-            float nearest = 100;
-            for (int frame = 0; frame < 5 * 60; ++frame) {
-                target.SetRotation(AngleAxis(way * float(frame) * 1.2f, Axis::up));
-                app.Frames();
-                const Vec3 position = camera.Owner().Position();
-                EXPECT_EQ(Physics::OverlapSphere(position, 0.24f, touched, LayerMask::Everything()), 0);
-                nearest = std::min(nearest, Length(position));
-                unseen += !IsInView(Vec3(0, 0.25f, 0)) || !IsInView(Vec3(0, -0.25f, 0));
-            }
-            EXPECT_EQ(unseen, 0) << "corner " << isCorner << ", way " << way;
-            EXPECT_GT(nearest, 1.5f) << "corner " << isCorner << ", way " << way;
+            const Turn turn = TurnSteadily(0, way * 1.2f, 5 * 60);
+            const std::string at = fmt::format("corner {}, way {}", isCorner, way);
+            EXPECT_EQ(turn.inside, 0) << at;
+            EXPECT_EQ(turn.unseen, 0) << at;
+            EXPECT_GT(turn.nearest, 1.5f) << at;
         }
     }
 }
@@ -216,22 +234,10 @@ TEST_F(Swinging, StayWhereThereIsRoomWhileTheirTargetTurnsInACorner) {
     virtualCamera.widestSwing = 180;
     virtualCamera.swingSpeed = 95;
     for (const float way : {-1.0f, 1.0f}) {
-        target.SetPosition({-4, 0, 0});
-        target.SetRotation(AngleAxis(90, Axis::up));
-        virtualCamera.Snap();
-        app.Run(1);
-        int unseen = 0;
-        float nearest = 100;
-        for (int frame = 0; frame < 4 * 60; ++frame) {
-            target.SetPosition({std::min(-4 + float(frame) / 60, 0.0f), 0, 0});
-            target.SetRotation(AngleAxis(90 + way * float(frame) * 1.5f, Axis::up));
-            app.Frames();
-            nearest = std::min(nearest, Distance(camera.Owner().Position(), target.Position()));
-            unseen +=
-                !IsInView(target.Position() + Vec3(0, 0.25f, 0)) || !IsInView(target.Position() - Vec3(0, 0.25f, 0));
-        }
-        EXPECT_EQ(unseen, 0) << "way " << way;
-        EXPECT_GT(nearest, 0.5f) << "way " << way;
+        const Turn turn = TurnSteadily(90, way * 1.5f, 4 * 60,
+                                       [](int frame) { return Vec3(std::min(-4 + float(frame) / 60, 0.0f), 0, 0); });
+        EXPECT_EQ(turn.unseen, 0) << "way " << way;
+        EXPECT_GT(turn.nearest, 0.5f) << "way " << way;
     }
 }
 
@@ -245,19 +251,9 @@ TEST_F(Swinging, KeepClearOfAPostThatTheyTurnTowards) {
     virtualCamera.widestSwing = 180;
     virtualCamera.swingSpeed = 95;
     for (const float way : {-1.0f, 1.0f}) {
-        target.SetRotation(noRotation);
-        virtualCamera.Snap();
-        app.Run(1);
-        int unseen = 0;
-        float nearest = 100;
-        for (int frame = 0; frame < 4 * 60; ++frame) {
-            target.SetRotation(AngleAxis(way * float(frame) * 1.5f, Axis::up));
-            app.Frames();
-            nearest = std::min(nearest, Length(camera.Owner().Position()));
-            unseen += !IsInView(Vec3(0, 0.25f, 0)) || !IsInView(Vec3(0, -0.25f, 0));
-        }
-        EXPECT_EQ(unseen, 0) << "way " << way;
-        EXPECT_GT(nearest, 2) << "way " << way;
+        const Turn turn = TurnSteadily(0, way * 1.5f, 4 * 60);
+        EXPECT_EQ(turn.unseen, 0) << "way " << way;
+        EXPECT_GT(turn.nearest, 2) << "way " << way;
     }
 }
 
