@@ -35,6 +35,9 @@ constexpr float lookAhead = 0.4f, suddenShare = 0.5f;
 constexpr float roomToSpare = 0.3f;
 /// What passing a line with less room than the one that it is on costs, on the way to another swing.
 constexpr float throughWall = 5;
+/// How much longer the way through a line counts where walls leave it no room at all, and so in proportion to what
+/// they take: the camera would be pulled in against him all that while.
+constexpr float crampedWay = 1;
 /// Metres by which the shoulder stops short of a wall, so that the boom does not start against it, where the least turn
 /// towards the wall would pull it in.
 constexpr float standOff = 0.1f;
@@ -260,9 +263,9 @@ VirtualCamera::Course VirtualCamera::BestSwing(Quat rotation, float enough, bool
     }
     if (start < 0) return {wantedSwing, wantedSwing};
 
-    // The way there counts too, since the camera swings through whatever lies between: the longer, the dearer, and
-    // dearest through a line with less room than the one that it is on, where it would be pulled in against him. The
-    // cheapest way to each line is found from the nearest outwards.
+    // The way there counts too, since the camera swings through whatever lies between: the longer, the dearer, the
+    // less room the lines on it leave, the dearer again, and dearest through a line with less room than the one that it
+    // is on, where it would be pulled in against him. The cheapest way to each line is found from the nearest outwards.
     const float least = std::min(cells[size_t(start)].room, enough) - 1e-3f;
     // It counts in the time that the way takes: while he turns, the lines stay where they are and he turns away from
     // them, so the camera comes round to those he turns away from slowly and to those he turns towards fast.
@@ -293,7 +296,11 @@ VirtualCamera::Course VirtualCamera::BestSwing(Quat rotation, float enough, bool
                 if (std::abs(pitch + other.swing.y) > steepest) continue;
                 const Cell& here = cells[size_t(next)];
                 float way = here.way;
-                if (!isCut) way += wayBetween(here.swing, other.swing) + (other.room < least ? throughWall : 0);
+                if (!isCut) {
+                    const float taken = std::max(1 - other.room / enough, 0.0f);
+                    way += wayBetween(here.swing, other.swing) * (1 + crampedWay * taken) +
+                           (other.room < least ? throughWall : 0);
+                }
                 if (way < other.way) {
                     other.way = way;
                     other.from = next;
