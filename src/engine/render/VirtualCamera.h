@@ -46,8 +46,9 @@ public:
     /// swings by the way round that passes no line with less room than the one it is on, and at 180 degrees aside it
     /// may go on round past the front: so while the followed object turns in a corner, it can stay where it has room.
     /// Where it swings to stays put while the followed object turns, and it reckons the way there in time, which is
-    /// short towards the turn and long against it. Straight back, it looks a moment ahead along the turn, and stays
-    /// put rather than swing round with the followed object into the edge of something, such as a post.
+    /// short towards the turn, long against it and longer through lines that walls leave short. Straight back, it looks
+    /// a moment ahead along the turn, and stays put rather than swing round with the followed object into the edge of
+    /// something, such as a post.
     float shortestBoom = 0;
     float widestSwing = 120;
     float steepestSwing = 45;
